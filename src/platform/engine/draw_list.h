@@ -1,0 +1,55 @@
+// What one frame shows, in drawing order, in reference screen units (1080 x 1920, origin
+// bottom-left, y up). Built from the scene without any graphics library; the SDL renderer draws it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/widgets.h"
+
+namespace engine {
+
+class Scene;
+class GameObject;
+
+struct DrawItem {
+  enum class Kind { Picture, Rect, Text, Line };
+  Kind kind = Kind::Rect;
+  const GameObject* source = nullptr;
+  Vec2 corners[4];       // the rectangle on screen: bottom-left, top-left, top-right, bottom-right
+  Color color;           // tint (alpha includes canvas-group fades)
+  // Picture
+  std::string picture;   // catalogue name
+  bool preserveAspect = true;
+  ImageType imageType = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  float fillAmount = 1;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  // Text (drawn into the rectangle; fontSize already multiplied by the object's scale)
+  std::string text;
+  float fontSize = 0;
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool bold = false, wrap = true, outline = false;
+  // Line
+  std::vector<Vec2> points;
+  float startWidth = 0, endWidth = 0;  // screen units
+  Color endColor;
+};
+
+struct DrawList {
+  Color clearColor{0.09f, 0.10f, 0.16f, 1};
+  std::vector<DrawItem> items;
+};
+
+// Walks active objects in hierarchy order (later siblings on top) and collects what they draw.
+void BuildDrawList(Scene& scene, DrawList& out);
+
+// Screen-space corners of an object's rectangle, through its canvas or the camera.
+void ScreenCorners(const GameObject& object, Vec2 out[4]);
+// Screen point of a world point as seen for this object (overlay canvas: identity; else camera).
+Vec2 WorldToScreen(const GameObject& object, Vec3 world);
+Vec3 ScreenToWorld(const GameObject& object, Vec2 screen);
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Templates: object trees kept as data files under assets/ (JSON, comments allowed).
+//
+//   {
+//     "name": "Level2",                      // root object
+//     "rect": [1080, 1400],                  // user-interface rectangle (size); "pivot": [0.5, 0.5]
+//     "components": [ { "type": "Level2", "levelQuestion": "...", "cloudDraggable": "Cloud" } ],
+//     "children": [
+//       { "name": "Cloud", "pos": [-200, 500], "rot": [0, 0, 0], "scale": [1, 1, 1], "active": true,
+//         "tag": "Untagged",
+//         "components": [
+//           { "type": "Image", "sprite": "cloud" },
+//           { "type": "DraggableObject", "HasTarget": true,
+//             "FunctionOnPointerUp": [ { "target": "Level2", "call": "Level2.IsKeyOnTheDoor" } ],
+//             "FunctionOnBeginDrag": [ { "target": "Level2", "call": "CloudBeginDrag", "arg": "Cloud" } ] } ] }
+//     ]
+//   }
+//
+// References to objects are names (first match depth-first from the template's root, the root
+// included) or paths "A/B" (B somewhere under A). A call names "Class.Operation", or just
+// "Operation" for the first component of the target that has it; "GameObject.SetActive" is built in.
+// "arg" is read as the operation's parameter: an object name for objects and transforms, a number,
+// true/false or a text.
+//
+// Loading checks everything before anything is instantiated and reports every problem, each
+// naming the file, the object path and the field.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/math.h"
+
+namespace engine {
+
+class Registry;
+class GameObject;
+class Scene;
+
+struct TemplateComponent {
+  std::string type;          // registered class name
+  nlohmann::json fields;     // the component's object minus "type"
+};
+
+struct TemplateNode {
+  std::string name;
+  std::string tag = "Untagged";
+  bool active = true;
+  Vec3 position{};
+  Vec3 rotation{};
+  Vec3 scale{1, 1, 1};
+  bool hasRect = false;
+  Vec2 size{100, 100};
+  Vec2 pivot{0.5f, 0.5f};
+  std::vector<TemplateComponent> components;
+  std::vector<std::unique_ptr<TemplateNode>> children;
+  TemplateNode* parent = nullptr;
+  std::string path;  // "Level2/Sky/Cloud", for messages
+};
+
+struct LoadProblem {
+  std::string file;
+  std::string objectPath;
+  std::string field;  // "" when about the object itself; "components[2]" or a field name
+  std::string message;
+  std::string ToString() const;  // "file: object 'path', field 'f': message"
+};
+
+// Names of pictures and sounds that templates may use (from the catalogues in assets/).
+struct AssetNames {
+  std::vector<std::string> pictures;
+  std::vector<std::string> sounds;
+  bool HasPicture(std::string_view n) const;
+  bool HasSound(std::string_view n) const;
+};
+
+class Template {
+ public:
+  const TemplateNode& root() const { return *root_; }
+  const std::string& file() const { return file_; }
+  // Finds a node by reference (see above), or null.
+  const TemplateNode* Find(std::string_view ref) const;
+  // Parses and checks a template; returns null and fills `problems` when anything is wrong.
+  static std::shared_ptr<const Template> Parse(std::string_view text, const std::string& file, const Registry& registry,
+                                               const AssetNames* names, std::vector<LoadProblem>& problems);
+  static std::shared_ptr<const Template> LoadFile(const std::string& path, const Registry& registry,
+                                                  const AssetNames* names, std::vector<LoadProblem>& problems);
+
+ private:
+  std::unique_ptr<TemplateNode> root_;
+  std::string file_;
+};
+
+// Resolves resource paths ("Levels/Level12" -> <assets>/Levels/Level12.json) and caches templates.
+class TemplateLibrary {
+ public:
+  TemplateLibrary(std::string assetDir, const Registry& registry, const AssetNames* names);
+  // The template, or null with `error` holding every problem found (one per line).
+  std::shared_ptr<const Template> Load(std::string_view resourcePath, std::string* error);
+  bool Exists(std::string_view resourcePath) const;
+  std::string FilePath(std::string_view resourcePath) const;
+  const std::string& assetDir() const { return assetDir_; }
+
+ private:
+  std::string assetDir_;
+  const Registry& registry_;
+  const AssetNames* names_;
+  std::vector<std::pair<std::string, std::shared_ptr<const Template>>> cache_;
+};
+
+// Makes objects from a template node (used by Scene::Instantiate).
+GameObject* InstantiateTemplate(Scene& scene, const std::shared_ptr<const Template>& tmpl, const TemplateNode& node,
+                                GameObject* parent);
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// The placement of a scene object: local position, rotation (Euler degrees) and scale
+// relative to the parent, and, for user-interface objects, a rectangle (size and pivot).
+#pragma once
+
+#include "platform/engine/math.h"
+
+namespace engine {
+
+class GameObject;
+class Tweener;
+
+enum class RotateMode { Fast, FastBeyond360 };
+enum class LoopType { Restart, Yoyo };
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+
+  GameObject* gameObject() const { return owner_; }
+
+  // Local placement.
+  Vec3 localPosition() const { return localPosition_; }
+  Vec3 localEulerAngles() const { return localEuler_; }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+  // World placement (through every parent).
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Vec3 eulerAngles() const;  // sum of the rotations up the chain (exact for rotations about z)
+  void SetEulerAngles(Vec3 world);
+  Vec3 lossyScale() const;
+  Mat4 LocalToWorld() const;
+  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localEuler_, localScale_); }
+  void Rotate(Vec3 eulerDeg) { localEuler_ += eulerDeg; }  // about the object's own axes
+
+  // Hierarchy (forwarded to the object).
+  Transform* parent() const;
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+
+  // User-interface rectangle in local units; pivot (0..1) is where localPosition sits in the rect.
+  bool hasRect() const { return hasRect_; }
+  Vec2 size() const { return size_; }
+  Vec2 pivot() const { return pivot_; }
+  void SetSize(Vec2 s) { size_ = s; hasRect_ = true; }
+  void SetPivot(Vec2 p) { pivot_ = p; }
+  void SetHasRect(bool has) { hasRect_ = has; }
+  // The rectangle's corners in world space: bottom-left, top-left, top-right, bottom-right.
+  void GetWorldCorners(Vec3 out[4]) const;
+  // The rectangle's centre in world space (the position when the pivot is centred).
+  Vec3 RectCenterWorld() const;
+
+  // Tweens on this transform (the engine's tweening library; see tween.h). They run on game time.
+  Tweener& DOMove(Vec3 to, float duration);
+  Tweener& DOLocalMove(Vec3 to, float duration);
+  Tweener& DOLocalMoveX(float to, float duration);
+  Tweener& DOLocalMoveY(float to, float duration);
+  Tweener& DOMoveX(float to, float duration);
+  Tweener& DOMoveY(float to, float duration);
+  Tweener& DORotate(Vec3 toEuler, float duration, RotateMode mode = RotateMode::Fast);
+  Tweener& DOLocalRotate(Vec3 toEuler, float duration, RotateMode mode = RotateMode::Fast);
+  Tweener& DOScale(Vec3 to, float duration);
+  Tweener& DOScale(float to, float duration);
+  Tweener& DOScaleX(float to, float duration);
+  Tweener& DOScaleY(float to, float duration);
+  Tweener& DOShakePosition(float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+                           bool snapping = false, bool fadeOut = true);
+  Tweener& DOShakeRotation(float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+                           bool fadeOut = true);
+  Tweener& DOPunchRotation(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+  Tweener& DOPunchScale(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+  Tweener& DOPunchPosition(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+  // Stops every tween whose target is this transform; returns how many were stopped.
+  int DOKill(bool complete = false);
+
+ private:
+  GameObject* owner_;
+  Vec3 localPosition_{};
+  Vec3 localEuler_{};
+  Vec3 localScale_{1, 1, 1};
+  bool hasRect_ = false;
+  Vec2 size_{100, 100};
+  Vec2 pivot_{0.5f, 0.5f};
+};
+
+}  // namespace engine
