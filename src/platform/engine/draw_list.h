@@ -46,6 +46,9 @@ struct DrawList {
 // Walks active objects in hierarchy order (later siblings on top) and collects what they draw.
 void BuildDrawList(Scene& scene, DrawList& out);
 
+// Every active object in drawing order (parents before children, later siblings later; root
+// canvases sorted by sortingOrder). Touches test objects in the reverse of this order.
+void CollectDrawOrder(const Scene& scene, std::vector<GameObject*>& out);
 // Screen-space corners of an object's rectangle, through its canvas or the camera.
 void ScreenCorners(const GameObject& object, Vec2 out[4]);
 // Screen point of a world point as seen for this object (overlay canvas: identity; else camera).

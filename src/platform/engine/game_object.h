@@ -105,7 +105,6 @@ class GameObject {
 
  private:
   friend class Scene;
-  void PropagateActiveChange(bool wasActive);
 
   Scene* scene_;
   ObjectHandle handle_;

@@ -3,6 +3,7 @@
 // feeds raw finger events; they take effect at the start of the next frame.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -31,9 +32,9 @@ class Input {
   static constexpr Vec3 kRestAcceleration{0, -1, 0};  // phone upright in portrait
 
   // Raw input (front end, scenario).
-  void FingerDown(int finger, Vec2 screen) { queue_.push_back({RawFingerEvent::Kind::Down, finger, screen}); }
-  void FingerMove(int finger, Vec2 screen) { queue_.push_back({RawFingerEvent::Kind::Move, finger, screen}); }
-  void FingerUp(int finger) { queue_.push_back({RawFingerEvent::Kind::Up, finger, {}}); }
+  void FingerDown(int finger, Vec2 screen);
+  void FingerMove(int finger, Vec2 screen);
+  void FingerUp(int finger);
   void SetAcceleration(Vec3 g) { acceleration_ = g; }
   void SetOrientation(DeviceOrientation o) { orientation_ = o; }
   bool IsFingerDown(int finger) const;  // as of the raw events queued so far
@@ -52,6 +53,7 @@ class Input {
 
  private:
   std::vector<RawFingerEvent> queue_;
+  std::map<int, Vec2> rawDown_;  // fingers down as of the queued events
   std::vector<Touch> touches_;
   Vec3 acceleration_ = kRestAcceleration;
   DeviceOrientation orientation_ = DeviceOrientation::Portrait;

@@ -101,6 +101,10 @@ class Scene {
   void QueueStart(Component* c);
   // Awake + OnEnable for a component added at run time (AddComponent from code).
   void InitializeComponent(Component* c);
+  // After a template was instantiated under `root`: Awake for every component of the tree
+  // (depth-first, in component order), then OnEnable for the active and enabled ones, and Start
+  // queued for them.
+  void AwakeTree(GameObject* root);
 
   // Walks every object depth-first in drawing order (parents before children, later siblings later).
   void ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive = false) const;

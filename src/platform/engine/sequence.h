@@ -18,6 +18,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -109,8 +111,10 @@ class SequenceScheduler {
   void StopAllOf(const Component* owner);
   bool IsRunning(uint64_t id) const;
 
-  // Advances to the given clocks and resumes every sequence whose wait is over.
-  void Tick(double gameTime, double realTime);
+  // Sets the clocks for this frame (at its start, so waits begun during the frame count from it).
+  void SetClocks(double gameTime, double realTime) { gameTime_ = gameTime; realTime_ = realTime; }
+  // Resumes every sequence whose wait is over (once per frame, after Update).
+  void Tick();
   double gameTime() const { return gameTime_; }
   double realTime() const { return realTime_; }
   int runningCount() const;

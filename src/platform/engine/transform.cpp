@@ -1,0 +1,67 @@
+#include "platform/engine/transform.h"
+
+#include "platform/engine/game_object.h"
+
+namespace engine {
+
+Mat4 Transform::LocalToWorld() const {
+  const Mat4 local = LocalMatrix();
+  const GameObject* p = owner_->parent();
+  return p ? p->transform()->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::position() const { return LocalToWorld().Translation(); }
+
+void Transform::SetPosition(Vec3 world) {
+  const GameObject* p = owner_->parent();
+  localPosition_ = p ? p->transform()->LocalToWorld().Inverse().MultiplyPoint(world) : world;
+}
+
+Vec3 Transform::eulerAngles() const {
+  Vec3 sum = localEuler_;
+  for (const GameObject* p = owner_->parent(); p; p = p->parent()) sum += p->transform()->localEulerAngles();
+  return sum;
+}
+
+void Transform::SetEulerAngles(Vec3 world) {
+  const GameObject* p = owner_->parent();
+  localEuler_ = p ? world - p->transform()->eulerAngles() : world;
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale_;
+  for (const GameObject* p = owner_->parent(); p; p = p->parent()) s = Vec3::Scale(s, p->transform()->localScale());
+  return s;
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? p->transform() : nullptr;
+}
+
+int Transform::childCount() const { return owner_->childCount(); }
+
+Transform* Transform::GetChild(int index) const {
+  GameObject* c = owner_->GetChild(index);
+  return c ? c->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  owner_->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
+}
+
+void Transform::GetWorldCorners(Vec3 out[4]) const {
+  const float x0 = -pivot_.x * size_.x, x1 = (1 - pivot_.x) * size_.x;
+  const float y0 = -pivot_.y * size_.y, y1 = (1 - pivot_.y) * size_.y;
+  const Mat4 m = LocalToWorld();
+  out[0] = m.MultiplyPoint({x0, y0, 0});
+  out[1] = m.MultiplyPoint({x0, y1, 0});
+  out[2] = m.MultiplyPoint({x1, y1, 0});
+  out[3] = m.MultiplyPoint({x1, y0, 0});
+}
+
+Vec3 Transform::RectCenterWorld() const {
+  return LocalToWorld().MultiplyPoint({(0.5f - pivot_.x) * size_.x, (0.5f - pivot_.y) * size_.y, 0});
+}
+
+}  // namespace engine
