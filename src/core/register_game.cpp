@@ -1,9 +1,47 @@
 #include "core/register_game.h"
 
+#include "audio/sfx_menager.h"
+#include "core/custom_hint_controller.h"
+#include "core/game_manager.h"
+#include "interaction/choice_controller.h"
+#include "interaction/clickable_object.h"
+#include "interaction/collidable_object.h"
+#include "interaction/draggable_object.h"
+#include "interaction/dynamic_pinchable_object.h"
+#include "interaction/hold_touch.h"
+#include "interaction/rope.h"
+#include "interaction/scene_helpers.h"
+#include "levels/level_script.h"
+#include "notifications/mobile_notification_manager.h"
+#include "notifications/mobile_notification_manager_ios.h"
+#include "notifications/notification_texts.h"
 #include "platform/engine/registry.h"
+#include "rewards/progress_gift_controller.h"
 
 // One line per component class of the game, grouped by folder. (Static self-registration can be
 // dropped by the linker from a static library, so the list is explicit.)
 void RegisterGameTypes(engine::Registry& registry) {
-  (void)registry;
+  using namespace lateral;
+  // core
+  RegisterGameManager(registry);
+  RegisterCustomHintController(registry);
+  // audio
+  RegisterSFXMenager(registry);
+  // interaction
+  RegisterClickableObject(registry);
+  RegisterDraggableObject(registry);
+  RegisterHoldTouch(registry);
+  RegisterCollidableObjects(registry);
+  RegisterChoiceController(registry);
+  RegisterDynamicPinchableObject(registry);
+  RegisterSceneHelpers(registry);
+  RegisterRopes(registry);
+  // rewards
+  RegisterProgressGiftController(registry);
+  // notifications (the catalogue before the scheduler that reads it)
+  RegisterNotificationTexts(registry);
+  RegisterMobileNotificationManager(registry);
+  RegisterMobileNotificationManagerIOS(registry);
+  // levels (the shared contract first: level classes name it as their base)
+  RegisterLevelScript(registry);
 }

@@ -85,9 +85,9 @@ TEST_F(EventSystemTest, SmallMovementBelowThresholdStaysATap) {
 }
 
 TEST_F(EventSystemTest, ReleaseOutsideTheObjectIsNoClick) {
+  log->mask = kPointerDown | kPointerUp | kPointerClick;  // nothing drags
   input().FingerDown(0, {540, 960});
   ts.Frame();
-  log->mask = kPointerDown | kPointerUp | kPointerClick;  // nothing drags
   input().FingerMove(0, {900, 1700});
   ts.Frame();
   input().FingerUp(0);

@@ -36,10 +36,11 @@ struct Waiter : Component {
     co_await WaitForSecondsRealtime(s);
     log.push_back("real");
   }
+  int* ticks = nullptr;  // outlives the component
   Sequence Forever() {
     for (;;) {
       co_await NextFrame();
-      log.push_back("tick");
+      if (ticks) ++*ticks;
     }
   }
 };
@@ -113,6 +114,8 @@ TEST_F(SceneTest, GameTimeAndRealTimeWaitsFollowTheirClocks) {
 TEST_F(SceneTest, SequencesEndWithTheirObjectAndOnDeactivation) {
   GameObject* o = scene().CreateObject("o");
   auto* w = o->AddComponent<Waiter>();
+  int ticks = 0;
+  w->ticks = &ticks;
   scene().AwakeTree(o);
   SequenceHandle h = w->StartSequence(w->Forever());
   ts.Frame();
@@ -121,11 +124,12 @@ TEST_F(SceneTest, SequencesEndWithTheirObjectAndOnDeactivation) {
   EXPECT_FALSE(h.IsRunning()) << "deactivating the object ends its sequences";
   o->SetActive(true);
   h = w->StartSequence(w->Forever());
-  const size_t ticks = w->log.size();
+  const int before = ticks;
   scene().Destroy(o);
   EXPECT_FALSE(h.IsRunning()) << "destroying the object ends them at once";
   ts.Frame();
-  EXPECT_EQ(w->log.size(), ticks);
+  ts.Frame();
+  EXPECT_EQ(ticks, before);
 }
 
 TEST_F(SceneTest, StoppedSequenceNeverResumes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace engine {
 
@@ -9,32 +10,40 @@ namespace {
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-// Edit distance ignoring case (a case slip costs nothing, so "isclickable" finds "isClickable").
+// Edit distance ignoring case, a swap of two neighbours counting as one edit ("Tagret").
 size_t Distance(std::string_view a, std::string_view b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i)
     for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t above = row[j];
-      const size_t substitute = diagonal + (Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, substitute});
-      diagonal = above;
+      const size_t cost = Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && Lower(a[i - 1]) == Lower(b[j - 2]) && Lower(a[i - 2]) == Lower(b[j - 1]))
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
-  }
-  return row[b.size()];
+  return d[a.size()][b.size()];
+}
+
+// "position" for "pos", "Level" for "LevelScript": one name starts the other.
+bool SharesAStart(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (a.size() < 3) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
 }
 
 }  // namespace
 
 std::vector<std::string> CloseNames(std::string_view wanted, const std::vector<std::string>& known, size_t limit) {
-  // Short names tolerate one slip, longer ones about one per four letters.
-  const size_t allowed = std::max<size_t>(1, wanted.size() / 4);
+  // Short names tolerate one slip, longer ones about one per three letters.
+  const size_t allowed = std::max<size_t>(1, wanted.size() / 3);
   std::vector<std::pair<size_t, std::string>> scored;
   for (const std::string& name : known) {
+    if (name == wanted) continue;
     const size_t d = Distance(wanted, name);
-    if (d <= allowed && name != wanted) scored.emplace_back(d, name);
+    if (d <= allowed || SharesAStart(wanted, name)) scored.emplace_back(d, name);
   }
   std::stable_sort(scored.begin(), scored.end(), [](auto& x, auto& y) { return x.first < y.first; });
   std::vector<std::string> out;

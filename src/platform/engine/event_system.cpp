@@ -148,6 +148,7 @@ void EventSystem::Move(int finger, Vec2 pos) {
   GameObject* drag = s.drag.get();
   if (drag && !s.data.dragging && Vec2::Distance(pos, s.data.pressPosition) >= kDragThreshold) {
     s.data.dragging = true;
+    s.eligibleForClick = false;  // a drag is never also a tap
     ExecuteEvent(drag, kBeginDrag, s.data);
   }
   if (s.data.dragging && (drag = s.drag.get())) {

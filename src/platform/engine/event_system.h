@@ -9,8 +9,8 @@
 //                 PointerDown handler up the hierarchy, else the first Click handler), the drag
 //                 target is found (first BeginDrag/Drag handler up the hierarchy)
 //   finger moves  once it is kDragThreshold from where it went down: BeginDrag to the drag target,
-//                 then Drag on this and every later move. If the press target is not the drag
-//                 target, it gets PointerUp at drag begin and no Click later.
+//                 then Drag on this and every later move. A drag is never also a click. If the
+//                 press target is not the drag target, it gets PointerUp at drag begin.
 //   finger up     PointerUp to the press target; Click if the press target is the click handler
 //                 of the object under the finger now; Drop to the object under the finger; EndDrag
 //                 to the drag target if dragging; Exit to the entered objects.

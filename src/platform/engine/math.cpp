@@ -46,6 +46,13 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 }
 
 Mat4 Mat4::Inverse() const {
+  // Flat user-interface objects are often scaled to z 0; treat a missing depth as depth 1 so that
+  // the x-y placement still inverts.
+  if (std::fabs(m[0][2]) < 1e-9f && std::fabs(m[1][2]) < 1e-9f && std::fabs(m[2][2]) < 1e-9f) {
+    Mat4 fixed = *this;
+    fixed.m[2][2] = 1;
+    return fixed.Inverse();
+  }
   // Inverse of the 3x3 part by cofactors, then the translation.
   const float a = m[0][0], b = m[0][1], c = m[0][2];
   const float d = m[1][0], e = m[1][1], f = m[1][2];

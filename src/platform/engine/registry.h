@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -90,9 +91,16 @@ class Registry::Builder {
     info_.base = registry_.Find(std::type_index(typeid(B)));
     return *this;
   }
+  // A base class that templates name only through its subclasses (fields typed by it still check).
+  Builder& NoCreate() {
+    info_.create = nullptr;
+    return *this;
+  }
 
-  template <class F>
-  Builder& Field(std::string name, F T::*member) {
+  // `member` may belong to a base class of T.
+  template <class F, class U>
+  Builder& Field(std::string name, F U::*member) {
+    static_assert(std::is_base_of_v<U, T>, "the field must belong to the class or a base");
     FieldInfo f;
     f.name = std::move(name);
     f.kind = FieldTraits<F>::kind;
@@ -107,14 +115,16 @@ class Registry::Builder {
 
   // Operations taking nothing or one of: GameObject*, Transform*, ObjectRef, int, float, bool,
   // std::string / const std::string&. A return value is ignored.
-  template <class R>
-  Builder& Operation(std::string name, R (T::*fn)()) {
+  template <class R, class U>
+  Builder& Operation(std::string name, R (U::*fn)()) {
+    static_assert(std::is_base_of_v<U, T>, "the operation must belong to the class or a base");
     info_.operations.push_back({std::move(name), CallbackArgument::Kind::None,
                                 [fn](Component* c, const CallbackArgument&) { (static_cast<T*>(c)->*fn)(); }});
     return *this;
   }
-  template <class R, class A>
-  Builder& Operation(std::string name, R (T::*fn)(A)) {
+  template <class R, class U, class A>
+  Builder& Operation(std::string name, R (U::*fn)(A)) {
+    static_assert(std::is_base_of_v<U, T>, "the operation must belong to the class or a base");
     info_.operations.push_back({std::move(name), ArgumentTraits<A>::kind,
                                 [fn](Component* c, const CallbackArgument& a) {
                                   (static_cast<T*>(c)->*fn)(ArgumentTraits<A>::Get(a));

@@ -124,11 +124,20 @@ enum class NotificationStatus { Unavailable, Unknown, Scheduled, Delivered };
 struct NotificationChannel {
   std::string id, name, description;
   int importance = 3;  // 0 none .. 4 high
+  bool canBypassDoNotDisturb = false;
+  bool canShowBadge = false;
+  bool enableLights = false;
+  bool enableVibration = false;
+  int lockScreenVisibility = 0;
+  std::vector<int64_t> vibrationPattern;  // milliseconds off/on; empty for none
 };
+
+enum class NotificationStyle { None = 0, BigText = 2 };
 
 struct Notification {
   std::string title, text, smallIcon, largeIcon;
   int64_t fireTime = 0;  // seconds since the Unix epoch
+  NotificationStyle style = NotificationStyle::None;
 };
 
 class NotificationService {

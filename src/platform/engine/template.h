@@ -21,10 +21,15 @@
 // "arg" is read as the operation's parameter: an object name for objects and transforms, a number,
 // true/false or a text.
 //
+// A child written as { "include": "MainScene/Settings" } is replaced by the root of that template
+// file (resolved like a resource path); references then resolve across the combined tree. Parts
+// of a large scene live in their own files this way.
+//
 // Loading checks everything before anything is instantiated and reports every problem, each
 // naming the file, the object path and the field.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +64,7 @@ struct TemplateNode {
   std::vector<std::unique_ptr<TemplateNode>> children;
   TemplateNode* parent = nullptr;
   std::string path;  // "Level2/Sky/Cloud", for messages
+  std::string file;  // the file this node was read from (an included part names its own file)
 };
 
 struct LoadProblem {
@@ -77,6 +83,9 @@ struct AssetNames {
   bool HasSound(std::string_view n) const;
 };
 
+// Reads the text of an included template: the resource path in, the file name and text out.
+using IncludeReader = std::function<bool(const std::string& resource, std::string& file, std::string& text)>;
+
 class Template {
  public:
   const TemplateNode& root() const { return *root_; }
@@ -85,9 +94,11 @@ class Template {
   const TemplateNode* Find(std::string_view ref) const;
   // Parses and checks a template; returns null and fills `problems` when anything is wrong.
   static std::shared_ptr<const Template> Parse(std::string_view text, const std::string& file, const Registry& registry,
-                                               const AssetNames* names, std::vector<LoadProblem>& problems);
+                                               const AssetNames* names, std::vector<LoadProblem>& problems,
+                                               const IncludeReader* includes = nullptr);
   static std::shared_ptr<const Template> LoadFile(const std::string& path, const Registry& registry,
-                                                  const AssetNames* names, std::vector<LoadProblem>& problems);
+                                                  const AssetNames* names, std::vector<LoadProblem>& problems,
+                                                  const IncludeReader* includes = nullptr);
 
  private:
   std::unique_ptr<TemplateNode> root_;

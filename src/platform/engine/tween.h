@@ -79,6 +79,7 @@ class Tweener {
   bool unscaled_ = false;
   double elapsed_ = 0;  // including the delay
   bool started_ = false;
+  bool captured_ = false;  // start value taken (From tweens take it on their first update)
   bool killed_ = false;
   bool finished_ = false;
   std::function<void()> onStart_, onUpdate_, onComplete_;
@@ -97,6 +98,9 @@ class TweenManager {
   // A float between getter and setter (like DOTween.To).
   Tweener& To(ObjectRef owner, std::function<float()> getter, std::function<void(float)> setter, float to,
               float duration);
+  // The same, stopped by Kill(target) and seen by IsTweening(target).
+  Tweener& To(ObjectRef owner, const void* target, std::function<float()> getter, std::function<void(float)> setter,
+              float to, float duration);
   // A Vec3 between getter and setter.
   Tweener& ToVec3(ObjectRef owner, const void* target, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
                   Vec3 to, float duration);

@@ -20,6 +20,9 @@ class Tweener;
 class Graphic : public Component {
  public:
   Color color = Color::White();
+  // Multiplied into `color` when drawn; a button's pressed / disabled look goes here, so that
+  // game code's own colour changes are never overwritten by it.
+  Color tint = Color::White();
   bool raycastTarget = true;  // catches touches inside its rectangle
 
   Tweener& DOColor(Color to, float duration);
@@ -68,16 +71,24 @@ class Button : public Component {
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
   void Awake() override;
-  uint32_t pointerEvents() const override { return kPointerDown | kPointerUp | kPointerClick | kPointerExit; }
+  uint32_t pointerEvents() const override {
+    return kPointerDown | kPointerUp | kPointerClick | kPointerEnter | kPointerExit;
+  }
   void OnPointerDown(const PointerEventData&) override;
   void OnPointerUp(const PointerEventData&) override;
+  void OnPointerEnter(const PointerEventData&) override;  // a held finger back on the button
   void OnPointerExit(const PointerEventData&) override;
   void OnPointerClick(const PointerEventData&) override;
   void LateUpdate() override;       // applies the tint
+  void OnDisable() override;        // lets go and gives the graphic its own colour back
   bool isPressed() const { return pressed_; }
+  // Interactable, and no enclosing CanvasGroup switches interaction off.
+  bool IsInteractable() const;
 
  private:
-  bool pressed_ = false;
+  bool pressed_ = false;  // held and the finger is on it
+  bool held_ = false;     // pressed down on it and not yet released
+  bool inside_ = false;
 };
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -118,6 +129,7 @@ class LineRenderer : public Component {
 };
 
 // A burst of confetti that plays each time its object is shown and hides the object when done.
+// Pieces live in reference screen units (they rain over the whole screen wherever the object is).
 class ConfettiBurst : public Component {
  public:
   int count = 120;
@@ -125,12 +137,14 @@ class ConfettiBurst : public Component {
   std::vector<Color> colors;         // empty: a bright default palette
   struct Piece { Vec2 pos, vel; float rot, spin; Color color; Vec2 size; };
   const std::vector<Piece>& pieces() const { return pieces_; }
+  float alpha() const { return alpha_; }  // the whole burst's fade, multiplied into every piece
   void OnEnable() override;
   void Update() override;
 
  private:
   std::vector<Piece> pieces_;
   float age_ = 0;
+  float alpha_ = 1;
 };
 
 template <> struct EnumNames<ImageType> {

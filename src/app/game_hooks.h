@@ -1,0 +1,28 @@
+// What the generic app needs to know about the game, given as hooks so that src/app stays free of
+// game classes. The game fills them in InstallGameHooks (src/core/game_hooks.cpp); an empty hook
+// means "nothing to do" (or, for showError, "print to stderr").
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Scene;
+class GameObject;
+}  // namespace engine
+
+class ScenarioRunner;
+
+struct GameHooks {
+  // "start level N" / --level N: the start level that overrides the stored progress. Called after
+  // the main scene is created and before its first frame.
+  std::function<void(engine::Scene&, int level)> setStartLevel;
+  // The level object now loaded (scenario object lookups start there), or null.
+  std::function<engine::GameObject*(engine::Scene&)> currentLevelRoot;
+  // Adds the game's own scenario conditions (state, level, reached, lamps, hints, skips, sound...).
+  std::function<void(ScenarioRunner&)> addScenarioConditions;
+  // Shows a loading error to the player in-game.
+  std::function<void(engine::Scene&, const std::string& message)> showError;
+};
+
+void InstallGameHooks(GameHooks& hooks);  // defined by the game (src/core/game_hooks.cpp)

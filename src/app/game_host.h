@@ -1,0 +1,126 @@
+// Everything one run of the game needs, built in one place: the registry of component classes,
+// the services (recording ones headless, desktop ones in a window), the asset catalogues' names
+// for template checks, the template library and the scene. Start() creates the main scene from
+// its template and runs start-up; Frame() runs one frame.
+//
+// Loading errors never end the run: the message (file, object path, field) goes to the log and to
+// the game's showError hook (stderr when the game has none), and the host keeps running whatever
+// did load.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_hooks.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/services.h"
+#include "platform/engine/template.h"
+
+namespace services {
+class ConfigFile;
+class SqliteStore;
+class StandInAds;
+class SceneAdOverlay;
+class SceneDialog;
+}  // namespace services
+
+namespace headless {
+class RecordingAudio;
+}
+
+struct HostOptions {
+  bool headless = true;                 // recording services, no device is touched
+  std::string assetDir;                 // where MainScene.json, Levels/, pictures.json... are
+  std::string storePath;                // the save file; empty keeps values in memory only
+  std::string sceneFile;                // a scene template file instead of the "MainScene" resource
+  std::optional<engine::SystemLanguage> language;  // the phone's language; none: the system's
+  std::string languageCode;             // what `language` was read from (window runs hand it to SDL)
+  bool offline = false;                 // network reachability starts off
+  // Headless runs: the wall clock the notifications see at the first frame (seconds since the
+  // epoch; 2025-01-01T09:00:00Z); it advances with the run's real time.
+  int64_t headlessEpoch = 1735722000;
+};
+
+class GameHost {
+ public:
+  static constexpr double kHeadlessFrame = 1.0 / 60;
+
+  GameHost(HostOptions options, GameHooks hooks);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // Use this scene template file instead of the "MainScene" resource (before Start).
+  void SetSceneFile(std::string path) { options_.sceneFile = std::move(path); }
+  // Creates the main scene's objects, applies the start level (if any) through the game's hook and
+  // runs one frame. False when the main scene could not be loaded (reported; the host still runs).
+  bool Start(std::optional<int> level = std::nullopt);
+  bool started() const { return started_; }
+  void Frame(double dt = kHeadlessFrame);
+  // Writes the stored values to disk (quit, going to the background).
+  void Save();
+  // Draws the current frame into a PNG file; false with the reason in *error.
+  bool Screenshot(const std::string& pngPath, std::string* error);
+
+  // Logs a loading problem and shows it to the player.
+  void ReportError(const std::string& message);
+  const std::vector<std::string>& reportedErrors() const { return reportedErrors_; }
+
+  engine::Scene& scene() { return *scene_; }
+  engine::Services& services() { return services_; }
+  const engine::Registry& registry() const { return registry_; }
+  const engine::AssetNames& assetNames() const { return assetNames_; }
+  const HostOptions& options() const { return options_; }
+  const GameHooks& hooks() const { return hooks_; }
+  // The level object now loaded, as the game reports it (null without the hook or a level).
+  engine::GameObject* levelRoot();
+  // Headless only: what was played (null in a window run).
+  headless::RecordingAudio* recordingAudio() const { return recordingAudio_; }
+
+ private:
+  void LoadAssetNames();
+  void LoadConfig();
+  void BuildServices();
+  void BuildSceneServices();  // the ones that draw into the scene (window runs)
+  std::shared_ptr<const engine::Template> LoadMainScene(std::string* error);
+  void ShowPendingErrors();
+
+  HostOptions options_;
+  GameHooks hooks_;
+  engine::Registry registry_;
+  engine::AssetNames assetNames_;
+  std::unique_ptr<engine::TemplateLibrary> templates_;
+  engine::Services services_;
+  // The service objects behind services_ (declared before the scene, so they outlive it).
+  std::unique_ptr<engine::KeyValueStore> store_;
+  std::unique_ptr<engine::AnalyticsService> analytics_;
+  std::unique_ptr<engine::AudioService> audio_;
+  std::unique_ptr<engine::HapticService> haptics_;
+  std::unique_ptr<services::StandInAds> ads_;
+  std::unique_ptr<engine::AttributionService> attribution_;
+  std::unique_ptr<engine::AppEventService> appEvents_;
+  std::unique_ptr<engine::Reachability> reachability_;
+  std::unique_ptr<engine::NotificationService> notifications_;
+  std::unique_ptr<engine::DialogService> dialogs_;
+  std::unique_ptr<engine::LocaleService> locale_;
+  std::unique_ptr<engine::DisplayService> display_;
+  std::unique_ptr<services::ConfigFile> config_;
+  std::unique_ptr<services::SceneAdOverlay> adOverlay_;
+  std::unique_ptr<services::SceneDialog> dialogOverlay_;
+  std::unique_ptr<engine::Scene> scene_;  // destroyed first (see ~GameHost)
+
+  std::string storeMessage_;  // the store's word to the player after opening, shown at start
+  headless::RecordingAudio* recordingAudio_ = nullptr;
+  services::SqliteStore* sqliteStore_ = nullptr;
+  std::vector<std::string> reportedErrors_;
+  size_t shownErrors_ = 0;
+  bool started_ = false;
+};
+
+// The assets folder: `explicitDir` if given, else the first "assets" folder (holding pictures.json
+// or MainScene.json) in the executable's folder or above it, else the one the build names.
+// Empty when none exists.
+std::string FindAssetDir(const std::string& explicitDir, const std::string& argv0);

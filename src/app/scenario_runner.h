@@ -1,0 +1,103 @@
+// Plays a scenario script against a GameHost, headless, one frame = 1/60 s.
+//
+//   ScenarioRunner runner(host, std::cout);
+//   int exitCode = runner.RunFile("tests/scenarios/engine/tap.scenario");
+//
+// Every command and condition is a row of a table (a name, an argument pattern as described in
+// scenario_parser.h, and a function), so the game adds its own through GameHooks::
+// addScenarioConditions. Commands that need the game (input, waits, expectations) are refused
+// before `start`; `scene`, `set`, `network`, `ads`, `accel` and `orientation` may come before it.
+//
+// Output: the first failed expectation as "FILE:LINE: expected COND, got WHAT" (the run stops
+// there), a script error as "FILE:LINE: message", and always a last line "N passed, N failed".
+// Exit code: 0 all held, 1 an expectation failed, 2 the script is wrong (bad line, unknown
+// object, input that makes no sense such as releasing a finger that is not down).
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scenario_parser.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+struct Services;
+}  // namespace engine
+
+class GameHost;
+
+// A mistake in the script found while running it; the runner adds FILE:LINE.
+struct ScenarioError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ScenarioRunner {
+ public:
+  struct Check {
+    bool ok = false;
+    std::string got;  // what was found instead, for the failure message
+  };
+  using CommandFn = std::function<void(ScenarioRunner&, const ScenarioStep&)>;
+  using ConditionFn = std::function<Check(ScenarioRunner&, const ScenarioArgs&)>;
+
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  ScenarioRunner(GameHost& host, std::ostream& out);
+
+  // `beforeStart`: the command may run before `start`.
+  void AddCommand(std::string name, std::string_view pattern, CommandFn fn, bool beforeStart = false);
+  void AddCondition(std::string name, std::string_view pattern, ConditionFn fn);
+  const ScenarioGrammar& grammar() const { return grammar_; }
+
+  int RunFile(const std::string& path);
+  // `baseDir` is where `scene FILE` paths are taken from.
+  int RunText(std::string_view text, const std::string& file, const std::string& baseDir);
+
+  // For commands and conditions.
+  GameHost& host() { return host_; }
+  engine::Scene& scene();  // ScenarioError before `start`
+  engine::Services& services();
+  // An object by name or "A/B": first under the current level object, then anywhere in the scene.
+  engine::GameObject* FindObject(std::string_view ref);
+  engine::GameObject& RequireObject(std::string_view ref);  // ScenarioError when absent
+  // The centre of the object's rectangle on screen, or its position on screen without one.
+  engine::Vec2 ScreenPoint(const engine::GameObject& object) const;
+  engine::Vec2 ScreenPoint(const ScenarioTarget& target);
+  void RunFrames(int frames);
+  static int FramesFor(double seconds);  // whole frames of 1/60 s, rounded
+  const std::string& baseDir() const { return baseDir_; }
+  // "no object 'X'", for conditions that cannot find their object.
+  static Check Missing(std::string_view ref);
+
+  int passed() const { return passed_; }
+  int failed() const { return failed_; }
+
+ private:
+  struct CommandRow {
+    CommandFn fn;
+    bool beforeStart;
+  };
+  void AddBuiltinCommands();
+  void AddBuiltinConditions();
+  void AddInputCommands();
+  // Runs a step with a condition (`expect`): true when it held (within the time given).
+  bool Expect(const ScenarioStep& step);
+  void RunStep(const ScenarioStep& step);
+  int Finish(int code);
+
+  GameHost& host_;
+  std::ostream& out_;
+  ScenarioGrammar grammar_;
+  std::vector<CommandRow> commands_;    // by command form
+  std::vector<ConditionFn> conditions_;  // by condition form
+  std::string file_;
+  std::string baseDir_;
+  int passed_ = 0;
+  int failed_ = 0;
+};

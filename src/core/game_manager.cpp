@@ -1,0 +1,315 @@
+// GameManager: start-up, stored counters, level loading, right/wrong feedback and panels.
+#include "core/game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/sfx_menager.h"
+#include "core/feedback.h"
+#include "core/player_prefs.h"
+#include "levels/level_script.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/services.h"
+#include "platform/engine/tween.h"
+#include "platform/engine/widgets.h"
+
+namespace lateral {
+
+using engine::Ease;
+using engine::GameObject;
+using engine::HapticType;
+using engine::Vec3;
+
+GameManager* GameManager::Instance = nullptr;
+GameState GameManager::gameState = GameState::StartScreen;
+
+namespace {
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (engine::Text* t = text.get()) t->text = value;
+}
+void SetActive(const engine::ObjectRef& object, bool active) {
+  if (GameObject* o = object.get()) o->SetActive(active);
+}
+}  // namespace
+
+void GameManager::Awake() {
+  Instance = this;
+  gameState = GameState::StartScreen;
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Start() {
+  auto& services = scene().services();
+  if (services.display) {
+    services.display->SetTargetFrameRate(300);
+    services.display->SetNeverSleep(true);
+  }
+
+  // First run: all seven defaults, in this order, then one save. A store that already has the
+  // level counter is left as it is, even when other keys are missing.
+  if (!PlayerPrefs::HasKey("LevelCounter")) {
+    PlayerPrefs::SetInt("LevelCounter", 1);
+    PlayerPrefs::SetInt("PointCounter", 50);
+    PlayerPrefs::SetInt("HintCounter", 0);
+    PlayerPrefs::SetInt("SkipCounter", 0);
+    PlayerPrefs::SetInt("Sound", 1);
+    PlayerPrefs::SetInt("Music", 1);
+    PlayerPrefs::SetInt("Vibration", 1);
+    PlayerPrefs::Save();
+  }
+
+  LastActiveLevel = customLevel ? customLevelNum : PlayerPrefs::GetInt("LevelCounter");
+  // A damaged or hand-edited level counter must not lock the player out: take the nearest level
+  // that exists. The stored value is corrected with the next save.
+  const int clamped = std::clamp(LastActiveLevel, 1, std::max(1, maxLevelCount));
+  if (clamped != LastActiveLevel) {
+    engine::Debug::LogWarning("Level " + std::to_string(LastActiveLevel) + " does not exist; starting at level " +
+                              std::to_string(clamped));
+    LastActiveLevel = clamped;
+    if (!customLevel) PlayerPrefs::SetInt("LevelCounter", clamped);
+  }
+
+  UpdateLampCounter(0, false);
+  UpdateHintCounter(0);
+  UpdateSkipCounter(0);
+  StartGame();
+}
+
+void GameManager::StartGame() {
+  LoadLevel(LastActiveLevel);
+  StartSequence(HintButtonAnimation());
+}
+
+void GameManager::LoadLevel(int levelNo) {
+  gameState = GameState::Playing;
+  CurrentActiveLevel = levelNo;
+  _levelLoadError.clear();
+
+  GameObject* area = gameArea.get();
+  std::string error;
+  GameObject* level = scene().InstantiateResource("Levels/Level" + std::to_string(levelNo), area, &error);
+  levelObj = level;
+  if (!level) ShowLoadError(error.empty() ? "Level " + std::to_string(levelNo) + " could not be loaded" : error);
+
+  SetText(textLevelCounter, "关卡" + std::to_string(levelNo));
+  Report("_LOADED");
+}
+
+void GameManager::ShowLoadError(const std::string& message) {
+  // The player sees what went wrong in the game area and can still skip or pick another level.
+  _levelLoadError = message;
+  engine::Debug::LogError("Level " + std::to_string(CurrentActiveLevel) + " could not be loaded:\n" + message);
+  GameObject* holder = scene().CreateObject("LevelLoadError", gameArea.get());
+  holder->transform()->SetSize({960, 900});
+  auto* text = holder->AddComponent<engine::Text>();
+  text->text = "This level could not be loaded.\n\n" + message;
+  text->fontSize = 34;
+  text->color = {1, 0.85f, 0.85f, 1};
+  scene().InitializeComponent(text);
+  levelObj = holder;
+}
+
+void GameManager::Report(const std::string& suffix) {
+  if (auto* analytics = scene().services().analytics)
+    analytics->LogEvent("LEVEL_" + std::to_string(CurrentActiveLevel) + suffix, "Count", 1);
+}
+
+void GameManager::OpenLevelFromMap(int levelNum) {
+  if (GameObject* level = levelObj.get()) scene().Destroy(level);
+  if (SFXMenager::instance) SFXMenager::instance->PlayButtonPopSound();
+  LoadLevel(levelNum);
+}
+
+void GameManager::SetLevelSpecialTexts(const std::string& question, const std::string& hint,
+                                       const std::string& endInfo) {
+  SetText(levelQuestionText, question);
+  SetText(levelHintText, hint);
+  SetText(levelEndText, endInfo);
+}
+
+void GameManager::ShowLevelCorrectionAlert(GameObject* go, bool isRight) {
+  if (!go) return;
+  if (isRight) {
+    PlayHaptic(HapticType::SoftImpact);
+    if (GameObject* mark = scene().Instantiate(tick.get(), go)) {
+      mark->SetActive(true);
+      mark->transform()->DOScale(Vec3{1, 1, 0}, 0.6f).SetEase(Ease::OutQuint);
+    }
+    if (SFXMenager::instance) SFXMenager::instance->PlayCorrectSound();
+  } else {
+    if (GameObject* mark = scene().Instantiate(cross.get(), go)) {
+      mark->SetActive(true);
+      engine::ObjectRef ref(mark);
+      mark->transform()
+          ->DOScale(Vec3{1, 1, 0}, 0.6f)
+          .SetEase(Ease::OutQuint)
+          .SetLoops(2, engine::LoopType::Yoyo)
+          .OnComplete([this, ref] { StartSequence(DestroyAfter(ref, 1.2)); });
+    }
+    PlayHaptic(HapticType::Failure);
+    if (SFXMenager::instance) SFXMenager::instance->PlayFailSound();
+  }
+}
+
+engine::Sequence GameManager::DestroyAfter(engine::ObjectRef object, double seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  if (GameObject* o = object.get()) scene().Destroy(o);
+}
+
+void GameManager::ButtonAnimation(engine::Transform* goTransform) {
+  if (!goTransform) return;
+  goTransform->DOKill();
+  engine::ObjectRef ref(goTransform->gameObject());
+  goTransform->DOScale(1.1f, 0.1f).OnComplete([ref] {
+    if (GameObject* o = ref.get()) o->transform()->DOScale(1.f, 0.1f);
+  });
+}
+
+void GameManager::SetPanelCoverOfLevel(bool covered) {
+  // Some levels draw on top of the interface (the rope bridges of the socket level): they hide it
+  // while a panel is open.
+  if (GameObject* level = levelObj.get())
+    if (auto* script = level->GetComponent<LevelScript>()) script->OnPanelCover(covered);
+}
+
+void GameManager::OpenTargetPanel(GameObject* go) {
+  if (!go) return;
+  if (go->name() == "PanelSkip" && GetSkipCounter() > 0) {
+    // A stored skip is used at once instead of opening the panel.
+    UpdateSkipCounter(-1);
+    AdvanceAfterSkip();
+    NextLevel();
+    return;
+  }
+  go->SetActive(true);
+  go->transform()->SetLocalScale({0, 0, 0});
+  go->transform()->DOScale(1.f, 0.3f).SetEase(Ease::OutBack);
+  if (SFXMenager::instance) SFXMenager::instance->PlayButtonPopSound();
+  SetPanelCoverOfLevel(true);
+  PlayHaptic(HapticType::SoftImpact);
+}
+
+void GameManager::CloseTargetPanel(GameObject* go) {
+  if (!go) return;
+  engine::ObjectRef ref(go);
+  go->transform()->DOScale(0.f, 0.3f).OnComplete([ref] {
+    if (GameObject* o = ref.get()) o->SetActive(false);
+  });
+  if (SFXMenager::instance) SFXMenager::instance->PlayButtonPopSound();
+  SetPanelCoverOfLevel(false);
+  PlayHaptic(HapticType::SoftImpact);
+}
+
+void GameManager::AdvanceAfterSkip() {
+  if (CurrentActiveLevel < maxLevelCount) ++CurrentActiveLevel;
+  if (LastActiveLevel < CurrentActiveLevel) {
+    ++LastActiveLevel;
+    PlayerPrefs::SetInt("LevelCounter", LastActiveLevel);
+  }
+}
+
+// --- Stored counters -------------------------------------------------------------------------
+
+void GameManager::UpdateLampCounter(int amount, bool /*updateText: both texts are always refreshed*/) {
+  PlayerPrefs::SetInt("PointCounter", PlayerPrefs::GetInt("PointCounter") + amount);
+  PlayerPrefs::Save();
+  const std::string lamps = std::to_string(PlayerPrefs::GetInt("PointCounter"));
+  SetText(textLampInGame, lamps);
+  SetText(textLampInFinish, lamps);
+}
+
+void GameManager::UpdateHintCounter(int amount) {
+  PlayerPrefs::SetInt("HintCounter", PlayerPrefs::GetInt("HintCounter") + amount);
+  PlayerPrefs::Save();
+  RefreshHintBadge();
+}
+
+void GameManager::UpdateSkipCounter(int amount) {
+  PlayerPrefs::SetInt("SkipCounter", PlayerPrefs::GetInt("SkipCounter") + amount);
+  PlayerPrefs::Save();
+  RefreshSkipBadge();
+}
+
+void GameManager::RefreshHintBadge() {
+  const int hints = PlayerPrefs::GetInt("HintCounter");
+  if (hints == 0) {
+    SetActive(hintCounterObject, false);
+    return;
+  }
+  SetActive(hintCounterObject, true);
+  SetText(levelHintCounterText, std::to_string(hints));
+}
+
+void GameManager::RefreshSkipBadge() {
+  const int skips = PlayerPrefs::GetInt("SkipCounter");
+  if (skips == 0) {
+    SetActive(skipCounterObject, false);
+    return;
+  }
+  SetActive(skipCounterObject, true);
+  SetText(levelSkipCounterText, std::to_string(skips));
+}
+
+int GameManager::GetLampCounter() { return PlayerPrefs::GetInt("PointCounter"); }
+int GameManager::GetHintCounter() { return PlayerPrefs::GetInt("HintCounter"); }
+int GameManager::GetSkipCounter() { return PlayerPrefs::GetInt("SkipCounter"); }
+
+// --- Registration ----------------------------------------------------------------------------
+
+void RegisterGameManager(engine::Registry& r) {
+  r.Class<GameManager>("GameManager")
+      .Field("maxLevelCount", &GameManager::maxLevelCount)
+      .Field("customLevel", &GameManager::customLevel)
+      .Field("customLevelNum", &GameManager::customLevelNum)
+      .Field("withNoAds", &GameManager::withNoAds)
+      .Field("gameArea", &GameManager::gameArea)
+      .Field("textLevelCounter", &GameManager::textLevelCounter)
+      .Field("levelQuestionText", &GameManager::levelQuestionText)
+      .Field("levelHintText", &GameManager::levelHintText)
+      .Field("levelEndText", &GameManager::levelEndText)
+      .Field("tick", &GameManager::tick)
+      .Field("cross", &GameManager::cross)
+      .Field("panelHint", &GameManager::panelHint)
+      .Field("panelSkip", &GameManager::panelSkip)
+      .Field("panelEvidence", &GameManager::panelEvidence)
+      .Field("panelVideoWatch", &GameManager::panelVideoWatch)
+      .Field("panelNoConnection", &GameManager::panelNoConnection)
+      .Field("panelFailedLoadAds", &GameManager::panelFailedLoadAds)
+      .Field("panelFinish", &GameManager::panelFinish)
+      .Field("panelWheel", &GameManager::panelWheel)
+      .Field("confettiPrefab", &GameManager::confettiPrefab)
+      .Field("buttonClaim", &GameManager::buttonClaim)
+      .Field("buttonProgressGiftClaim", &GameManager::buttonProgressGiftClaim)
+      .Field("likeGameObject", &GameManager::likeGameObject)
+      .Field("dislikeGameObject", &GameManager::dislikeGameObject)
+      .Field("buttonSkip", &GameManager::buttonSkip)
+      .Field("buttonHint", &GameManager::buttonHint)
+      .Field("textLampInGame", &GameManager::textLampInGame)
+      .Field("textLampInFinish", &GameManager::textLampInFinish)
+      .Field("hintCounterObject", &GameManager::hintCounterObject)
+      .Field("skipCounterObject", &GameManager::skipCounterObject)
+      .Field("levelHintCounterText", &GameManager::levelHintCounterText)
+      .Field("levelSkipCounterText", &GameManager::levelSkipCounterText)
+      .Operation("OpenLevelFromMap", &GameManager::OpenLevelFromMap)
+      .Operation("OnLevelFinished", &GameManager::OnLevelFinished)
+      .Operation("NextLevel", &GameManager::NextLevel)
+      .Operation("ButtonAnimation", &GameManager::ButtonAnimation)
+      .Operation("OpenTargetPanel", &GameManager::OpenTargetPanel)
+      .Operation("CloseTargetPanel", &GameManager::CloseTargetPanel)
+      .Operation("ShowYourEvidence", &GameManager::ShowYourEvidence)
+      .Operation("CloseYourEvidence", &GameManager::CloseYourEvidence)
+      .Operation("HintButton", &GameManager::HintButton)
+      .Operation("SkipButton", &GameManager::SkipButton)
+      .Operation("VideoLampButton", &GameManager::VideoLampButton)
+      .Operation("CheckInternetConnection", &GameManager::CheckInternetConnection)
+      .Operation("ClaimButton", &GameManager::ClaimButton)
+      .Operation("LikeDislikeLevel", &GameManager::LikeDislikeLevel);
+}
+
+}  // namespace lateral

@@ -1,0 +1,26 @@
+// A tap target: a tap on the object calls FunctionOnClick while isClickable.
+#pragma once
+
+#include "platform/engine/callback_list.h"
+#include "platform/engine/component.h"
+
+namespace engine {
+class Registry;
+}
+
+namespace lateral {
+
+class ClickableObject : public engine::Component {
+ public:
+  engine::CallbackList FunctionOnClick;
+  bool isClickable = true;  // levels switch it off after use
+
+  uint32_t pointerEvents() const override { return engine::kPointerClick; }
+  void OnPointerClick(const engine::PointerEventData&) override {
+    if (isClickable) FunctionOnClick.Invoke();
+  }
+};
+
+void RegisterClickableObject(engine::Registry& r);
+
+}  // namespace lateral

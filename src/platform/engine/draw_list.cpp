@@ -1,0 +1,163 @@
+// The draw list: what each active object shows, in drawing order, in reference screen units.
+// Colours carry the graphic's own colour, its tint (a button's look) and the alpha of every
+// CanvasGroup above it. Nothing that cannot be seen is listed: alpha 0, or a rectangle scaled flat.
+#include "platform/engine/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+
+namespace engine {
+
+namespace {
+
+float GroupAlpha(const GameObject& o) {
+  float a = 1;
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (const CanvasGroup* g = p->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+  return a;
+}
+
+float QuadArea(const Vec2 q[4]) {
+  float twice = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = q[i], b = q[(i + 1) % 4];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::fabs(twice) / 2;
+}
+
+constexpr float kMinArea = 1e-3f;  // square screen pixels
+
+// Screen pixels per local unit of the object, measured along its y axis (how big its text looks).
+float OnScreenScale(const GameObject& o) {
+  const Mat4 m = o.transform()->LocalToWorld();
+  return Vec2::Distance(WorldToScreen(o, m.MultiplyPoint({0, 0, 0})), WorldToScreen(o, m.MultiplyPoint({0, 1, 0})));
+}
+
+// Screen pixels per world unit near a world point (1 under an overlay canvas, the camera's
+// pixels per unit otherwise).
+float PixelsPerWorldUnit(const GameObject& o, Vec3 near) {
+  return Vec2::Distance(WorldToScreen(o, near), WorldToScreen(o, near + Vec3{0, 1, 0}));
+}
+
+Color Faded(Color c, float alpha) {
+  c.a *= alpha;
+  return c;
+}
+
+bool StartGraphicItem(const GameObject& o, const Graphic& g, float groupAlpha, DrawItem& item) {
+  item.source = &o;
+  item.color = Faded(g.color * g.tint, groupAlpha);
+  if (item.color.a <= 0) return false;
+  ScreenCorners(o, item.corners);
+  return QuadArea(item.corners) >= kMinArea;
+}
+
+void AddImage(const GameObject& o, const Image& image, float groupAlpha, DrawList& out) {
+  DrawItem item;
+  if (!StartGraphicItem(o, image, groupAlpha, item)) return;
+  item.kind = image.sprite.empty() ? DrawItem::Kind::Rect : DrawItem::Kind::Picture;
+  item.picture = image.sprite.name;
+  item.preserveAspect = image.preserveAspect;
+  item.imageType = image.type;
+  item.fillMethod = image.fillMethod;
+  item.fillAmount = Clamp(image.fillAmount, 0, 1);
+  item.fillOrigin = image.fillOrigin;
+  item.fillClockwise = image.fillClockwise;
+  if (item.imageType == ImageType::Filled && item.fillAmount <= 0) return;
+  out.items.push_back(std::move(item));
+}
+
+void AddText(const GameObject& o, const Text& text, float groupAlpha, DrawList& out) {
+  if (text.text.empty()) return;
+  DrawItem item;
+  if (!StartGraphicItem(o, text, groupAlpha, item)) return;
+  item.kind = DrawItem::Kind::Text;
+  item.text = text.text;
+  item.fontSize = text.fontSize * OnScreenScale(o);
+  if (item.fontSize <= 0) return;
+  item.alignment = text.alignment;
+  item.bold = text.bold;
+  item.wrap = text.wrap;
+  item.outline = text.outline;
+  out.items.push_back(std::move(item));
+}
+
+void AddLine(const GameObject& o, const LineRenderer& line, float groupAlpha, DrawList& out) {
+  if (line.positions.size() < 2) return;
+  DrawItem item;
+  item.kind = DrawItem::Kind::Line;
+  item.source = &o;
+  item.color = Faded(line.startColor, groupAlpha);
+  item.endColor = Faded(line.endColor, groupAlpha);
+  if (item.color.a <= 0 && item.endColor.a <= 0) return;
+  const Mat4 m = o.transform()->LocalToWorld();
+  Vec3 firstWorld;
+  item.points.reserve(line.positions.size());
+  for (size_t i = 0; i < line.positions.size(); ++i) {
+    const Vec3 world = line.useWorldSpace ? line.positions[i] : m.MultiplyPoint(line.positions[i]);
+    if (i == 0) firstWorld = world;
+    item.points.push_back(WorldToScreen(o, world));
+  }
+  // Widths are world units whatever the space of the points, as engines draw them.
+  const float ppu = PixelsPerWorldUnit(o, firstWorld);
+  item.startWidth = line.startWidth * ppu;
+  item.endWidth = line.endWidth * ppu;
+  if (item.startWidth <= 0 && item.endWidth <= 0) return;
+  // The corners bound the points (for culling and debugging; the line is drawn from `points`).
+  Vec2 lo = item.points.front(), hi = lo;
+  for (const Vec2& p : item.points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  item.corners[0] = lo;
+  item.corners[1] = {lo.x, hi.y};
+  item.corners[2] = hi;
+  item.corners[3] = {hi.x, lo.y};
+  out.items.push_back(std::move(item));
+}
+
+void AddConfetti(const GameObject& o, const ConfettiBurst& burst, float groupAlpha, DrawList& out) {
+  const float alpha = burst.alpha() * groupAlpha;
+  if (alpha <= 0) return;
+  for (const ConfettiBurst::Piece& p : burst.pieces()) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Rect;
+    item.source = &o;
+    item.color = Faded(p.color, alpha);
+    if (item.color.a <= 0) continue;
+    const float c = std::cos(p.rot * kDeg2Rad), s = std::sin(p.rot * kDeg2Rad);
+    const Vec2 ax = Vec2{c, s} * (p.size.x / 2), ay = Vec2{-s, c} * (p.size.y / 2);
+    item.corners[0] = p.pos - ax - ay;
+    item.corners[1] = p.pos - ax + ay;
+    item.corners[2] = p.pos + ax + ay;
+    item.corners[3] = p.pos + ax - ay;
+    if (QuadArea(item.corners) < kMinArea) continue;
+    out.items.push_back(std::move(item));
+  }
+}
+
+}  // namespace
+
+void BuildDrawList(Scene& scene, DrawList& out) {
+  out.items.clear();
+  static thread_local std::vector<GameObject*> order;
+  CollectDrawOrder(scene, order);
+  for (const GameObject* o : order) {
+    if (o->isDestroying()) continue;
+    const float groupAlpha = GroupAlpha(*o);
+    if (groupAlpha <= 0) continue;
+    for (const auto& c : o->components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(c.get())) AddImage(*o, *image, groupAlpha, out);
+      else if (const auto* text = dynamic_cast<const Text*>(c.get())) AddText(*o, *text, groupAlpha, out);
+      else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get())) AddLine(*o, *line, groupAlpha, out);
+      else if (const auto* burst = dynamic_cast<const ConfettiBurst*>(c.get())) AddConfetti(*o, *burst, groupAlpha, out);
+    }
+  }
+}
+
+}  // namespace engine

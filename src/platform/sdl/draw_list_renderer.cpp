@@ -1,0 +1,201 @@
+#include "platform/sdl/draw_list_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/log.h"
+#include "platform/sdl/text_raster.h"
+
+namespace sdl {
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::Vec2;
+
+constexpr int kMaxTextureSide = 4096;
+constexpr float kInvisible = 0.5f / 255.f;
+
+SDL_Color ToSdl(Color c) {
+  const Rgba p = ToRgba(c);
+  return {p.r, p.g, p.b, p.a};
+}
+
+FillSpec FillOf(const DrawItem& item) {
+  FillSpec fill;
+  fill.filled = item.imageType == engine::ImageType::Filled;
+  fill.method = item.fillMethod;
+  fill.amount = item.fillAmount;
+  fill.origin = item.fillOrigin;
+  fill.clockwise = item.fillClockwise;
+  return fill;
+}
+
+// 16 px, then steps of 2^(1/4).
+int SizeStep(float px) {
+  if (px <= 16) return std::max(1, static_cast<int>(std::ceil(px)));
+  const float steps = std::ceil(4 * std::log2(px / 16) - 1e-4f);
+  return static_cast<int>(std::ceil(16 * std::exp2(steps / 4)));
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& assetDir)
+    : renderer_(renderer), pictures_(catalogue_, assetDir, fonts_), cache_(renderer) {
+  std::string catalogueError;
+  if (!catalogue_.Load(assetDir + "/pictures.json", &catalogueError)) {
+    error_ = catalogueError;
+    engine::Debug::LogError(catalogueError);
+  }
+  if (!fonts_.ok()) {
+    error_ = error_.empty() ? fonts_.error() : error_ + "; " + fonts_.error();
+    engine::Debug::LogError(fonts_.error());
+  }
+}
+
+void DrawListRenderer::LogOnce(const std::string& message) {
+  if (logged_.insert(message).second) engine::Debug::LogWarning(message);
+}
+
+void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Color clear = ToSdl(list.clearColor);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  const SDL_Rect area = box.area();
+  SDL_RenderFillRect(renderer_, &area);
+  DrawItems(list.items, box);
+}
+
+void DrawListRenderer::DrawItems(const std::vector<DrawItem>& items, const Letterbox& box) {
+  const SDL_Rect area = box.area();
+  SDL_RenderSetClipRect(renderer_, &area);
+  for (const DrawItem& item : items) DrawOne(item, box);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListRenderer::DrawOne(const engine::DrawItem& item, const Letterbox& box) {
+  switch (item.kind) {
+    case DrawItem::Kind::Picture:
+      if (item.color.a > kInvisible) DrawPicture(item, box);
+      break;
+    case DrawItem::Kind::Rect:
+      if (item.color.a > kInvisible) DrawTriangles(nullptr, FrameFromCorners(item.corners), FillTriangles(FillOf(item)), item.color, box);
+      break;
+    case DrawItem::Kind::Text:
+      if (item.color.a > kInvisible) DrawText(item, box);
+      break;
+    case DrawItem::Kind::Line:
+      if (std::max(item.color.a, item.endColor.a) > kInvisible) DrawLine(item, box);
+      break;
+  }
+}
+
+void DrawListRenderer::PictureSize(float width, float height, int* outWidth, int* outHeight) const {
+  float k = 1;
+  if (!exactSizes_) {
+    const float longer = std::max(width, height);
+    k = SizeStep(longer) / longer;
+  }
+  *outWidth = std::clamp(static_cast<int>(std::ceil(width * k - 0.01f)), 1, kMaxTextureSide);
+  *outHeight = std::clamp(static_cast<int>(std::ceil(height * k - 0.01f)), 1, kMaxTextureSide);
+}
+
+void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
+  Frame frame = FrameFromCorners(item.corners);
+  if (!catalogue_.Find(item.picture)) {
+    LogOnce("Picture '" + item.picture + "' is not in pictures.json");
+    DrawPlaceholder(frame, item.color, box);
+    return;
+  }
+  const float aspect = pictures_.NaturalAspect(item.picture);
+  if (item.preserveAspect && aspect > 0) frame = FitAspect(frame, aspect);
+  const float width = frame.width() * box.scale(), height = frame.height() * box.scale();
+  if (width < 0.5f || height < 0.5f) return;
+  int w, h;
+  PictureSize(width, height, &w, &h);
+  const float unitScale = w / frame.width();
+  const std::string key = "p|" + item.picture + "|" + std::to_string(w) + "x" + std::to_string(h);
+  const TextureCache::Entry& entry = cache_.Get(key, [&] {
+    RgbaImage image;
+    std::string why;
+    if (!pictures_.Rasterize(item.picture, w, h, unitScale, &image, &why)) LogOnce(why);
+    return image;
+  });
+  if (!entry.texture) {
+    DrawPlaceholder(frame, item.color, box);
+    return;
+  }
+  DrawTriangles(entry.texture, frame, FillTriangles(FillOf(item)), item.color, box);
+}
+
+void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
+  if (item.text.empty()) return;
+  const int px = static_cast<int>(std::lround(item.fontSize * box.scale()));
+  if (px < 1) return;
+  const Frame frame = FrameFromCorners(item.corners);
+  const float boxWidth = frame.width() * box.scale();
+  const int wrap = item.wrap && boxWidth >= 1 ? static_cast<int>(std::ceil(boxWidth)) : 0;
+  const int column = static_cast<int>(item.alignment) % 3;  // left, centre, right
+  const int row = static_cast<int>(item.alignment) / 3;     // upper, middle, lower
+  const Rgba rgb = ToRgba(item.color);
+
+  TextStyle style;
+  style.px = px;
+  style.bold = item.bold;
+  style.outline = item.outline;
+  style.color = {item.color.r, item.color.g, item.color.b, 1};
+  style.wrapWidth = wrap;
+  style.align = column;
+  const std::string key = "t|" + std::to_string(px) + "|" + (item.bold ? "b" : "") + (item.outline ? "o" : "") + "|" +
+                          std::to_string(rgb.r) + "," + std::to_string(rgb.g) + "," + std::to_string(rgb.b) + "|" +
+                          std::to_string(wrap) + "|" + std::to_string(column) + "|" + item.text;
+  const TextureCache::Entry& entry = cache_.Get(key, [&] { return RenderText(fonts_, item.text, style); });
+  if (!entry.texture) return;
+
+  // The text block inside the item's rectangle, by alignment; it may overflow the rectangle.
+  const float w = frame.width(), h = frame.height();
+  const Vec2 ux = w > 1e-4f ? frame.right / w : Vec2{1, 0};
+  const Vec2 uy = h > 1e-4f ? frame.up / h : Vec2{-ux.y, ux.x};
+  const float tw = entry.width / box.scale(), th = entry.height / box.scale();
+  const float x0 = column == 0 ? 0 : column == 2 ? w - tw : (w - tw) / 2;
+  const float y0 = row == 0 ? h - th : row == 2 ? 0 : (h - th) / 2;
+  const Frame block{frame.origin + ux * x0 + uy * y0, ux * tw, uy * th};
+  DrawTriangles(entry.texture, block, FillTriangles({}), {1, 1, 1, item.color.a}, box);
+}
+
+void DrawListRenderer::DrawLine(const DrawItem& item, const Letterbox& box) {
+  std::vector<Vec2> points;
+  points.reserve(item.points.size());
+  for (Vec2 p : item.points) points.push_back(box.ToOutput(p));
+  const LineStrip strip = BuildLineStrip(points, item.startWidth * box.scale(), item.endWidth * box.scale());
+  if (strip.indices.empty()) return;
+  vertices_.clear();
+  for (size_t i = 0; i < strip.positions.size(); ++i) {
+    const Vec2 p = strip.positions[i];
+    vertices_.push_back({{p.x, p.y}, ToSdl(Color::Lerp(item.color, item.endColor, strip.along[i])), {0, 0}});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), strip.indices.data(),
+                     static_cast<int>(strip.indices.size()));
+}
+
+void DrawListRenderer::DrawTriangles(SDL_Texture* texture, const Frame& frame, const std::vector<Vec2>& uv, Color color,
+                                     const Letterbox& box) {
+  if (uv.empty()) return;
+  const SDL_Color tint = ToSdl(color);
+  vertices_.clear();
+  for (Vec2 t : uv) {
+    const Vec2 p = box.ToOutput(frame.At(t.x, t.y));
+    vertices_.push_back({{p.x, p.y}, tint, {t.x, 1 - t.y}});
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void DrawListRenderer::DrawPlaceholder(const Frame& frame, Color color, const Letterbox& box) {
+  // Loud on purpose: a missing picture should be noticed on screen, not only in the log.
+  DrawTriangles(nullptr, frame, FillTriangles({}), {1, 0, 1, 0.8f * color.a}, box);
+}
+
+}  // namespace sdl

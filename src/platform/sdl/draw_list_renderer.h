@@ -1,0 +1,66 @@
+// Draws an engine::DrawList with an SDL renderer: pictures and plain rectangles as textured or
+// coloured triangles (any rotation, fills, preserved aspect, tint and alpha), labels through the
+// text rasteriser, lines as triangle strips. Pictures and labels are rasterised at the size they
+// appear on the output and kept in a texture cache.
+//
+// Sizes: in a window, pictures are rasterised at size steps about 19% apart, so that a panel
+// growing over a few frames reuses a handful of textures; screenshots use exact sizes.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/engine/draw_list.h"
+#include "platform/engine/pictures.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/picture_raster.h"
+#include "platform/sdl/quad_geometry.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace sdl {
+
+class DrawListRenderer {
+ public:
+  // Loads <assetDir>/pictures.json; a broken catalogue is reported by error() and its pictures show
+  // as placeholders.
+  DrawListRenderer(SDL_Renderer* renderer, const std::string& assetDir);
+
+  const std::string& error() const { return error_; }
+  void SetExactSizes(bool exact) { exactSizes_ = exact; }
+
+  // Clears the output (bars black, the screen in the list's clear colour) and draws the items.
+  void Draw(const engine::DrawList& list, const Letterbox& box);
+  // Draws items on top of what is there.
+  void DrawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box);
+  // Ends a frame: textures unused for a while are freed.
+  void EndFrame() { cache_.EndFrame(); }
+  size_t cachedTextures() const { return cache_.size(); }
+
+ private:
+  void DrawOne(const engine::DrawItem& item, const Letterbox& box);
+  void DrawPicture(const engine::DrawItem& item, const Letterbox& box);
+  void DrawText(const engine::DrawItem& item, const Letterbox& box);
+  void DrawLine(const engine::DrawItem& item, const Letterbox& box);
+  void DrawTriangles(SDL_Texture* texture, const Frame& frame, const std::vector<engine::Vec2>& uv,
+                     engine::Color color, const Letterbox& box);
+  void DrawPlaceholder(const Frame& frame, engine::Color color, const Letterbox& box);
+  void PictureSize(float width, float height, int* outWidth, int* outHeight) const;
+  void LogOnce(const std::string& message);
+
+  SDL_Renderer* renderer_;
+  std::string error_;
+  engine::PictureCatalogue catalogue_;
+  FontSet fonts_;
+  PictureRasterizer pictures_;
+  TextureCache cache_;
+  bool exactSizes_ = false;
+  std::set<std::string> logged_;
+  std::vector<SDL_Vertex> vertices_;  // reused between items
+};
+
+}  // namespace sdl

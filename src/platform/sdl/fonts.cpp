@@ -1,0 +1,266 @@
+#include "platform/sdl/fonts.h"
+
+#include <cmath>
+
+#include <fontconfig/fontconfig.h>
+
+#include "platform/engine/log.h"
+
+namespace sdl {
+namespace {
+
+struct FoundFont {
+  std::string file;
+  int index = 0;
+  int weight = FC_WEIGHT_REGULAR;
+};
+
+// fontconfig is started with the first font set and stopped with the last, so that its
+// configuration does not outlive the fonts (FcInit alone leaves it allocated at exit).
+int liveFontSets = 0;
+bool fontconfigStarted = false;
+
+void StartFontconfig() {
+  if (liveFontSets++ == 0) fontconfigStarted = FcInit() == FcTrue;
+}
+
+void StopFontconfig() {
+  if (--liveFontSets == 0 && fontconfigStarted) {
+    FcFini();
+    fontconfigStarted = false;
+  }
+}
+
+bool FontconfigReady() { return fontconfigStarted; }
+
+bool ReadMatch(FcPattern* match, FoundFont* out) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file) return false;
+  out->file = reinterpret_cast<const char*>(file);
+  int index = 0, weight = FC_WEIGHT_REGULAR;
+  if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) out->index = index;
+  if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch) out->weight = weight;
+  return true;
+}
+
+// fontconfig's best font for a pattern such as "Noto Sans CJK SC:bold".
+bool MatchPattern(const std::string& text, FoundFont* out) {
+  if (!FontconfigReady()) return false;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()));
+  if (!pattern) return false;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  const bool found = match && ReadMatch(match, out);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+// A font that really has character `c`, or false.
+bool MatchCharacter(char32_t c, bool bold, FoundFont* out) {
+  if (!FontconfigReady()) return false;
+  FcPattern* pattern = FcPatternCreate();
+  FcCharSet* charset = FcCharSetCreate();
+  FcCharSetAddChar(charset, c);
+  FcPatternAddCharSet(pattern, FC_CHARSET, charset);
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  bool found = false;
+  if (match) {
+    FcCharSet* has = nullptr;
+    if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, c))
+      found = ReadMatch(match, out);
+    FcPatternDestroy(match);
+  }
+  FcCharSetDestroy(charset);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+SDL_Color ToSdlColor(engine::Color c) {
+  const Rgba p = ToRgba(c);
+  return {p.r, p.g, p.b, 255};
+}
+
+}  // namespace
+
+class FontSet::BoundChooser : public FaceChooser {
+ public:
+  BoundChooser(FontSet& set, bool bold) : set_(set), bold_(bold) {}
+  int FaceFor(char32_t c, bool emoji) override { return set_.FaceFor(c, emoji, bold_); }
+  bool Provides(int face, char32_t c) override { return set_.Provides(face, c); }
+  bool IsEmojiFace(int face) const override { return set_.IsEmoji(face); }
+
+ private:
+  FontSet& set_;
+  bool bold_;
+};
+
+FontSet::FontSet()
+    : regularChooser_(std::make_unique<BoundChooser>(*this, false)),
+      boldChooser_(std::make_unique<BoundChooser>(*this, true)) {
+  StartFontconfig();
+  if (TTF_Init() != 0) {
+    error_ = std::string("SDL_ttf could not start: ") + TTF_GetError();
+    return;
+  }
+  ttfStarted_ = true;
+  if (!FontconfigReady()) {
+    error_ = "fontconfig could not start";
+    return;
+  }
+  struct Wanted { const char* family; bool rightToLeft; };
+  static constexpr Wanted kChain[] = {{"Noto Sans", false}, {"Noto Sans CJK SC", false}, {"Noto Sans Arabic", true}};
+  for (const Wanted& wanted : kChain) {
+    for (bool bold : {false, true}) {
+      const int face = AddFace(std::string(wanted.family) + (bold ? ":bold" : ""), bold, false, wanted.rightToLeft);
+      if (face >= 0) (bold ? boldChain_ : regularChain_).push_back(face);
+    }
+  }
+  emojiFace_ = AddFace("Noto Color Emoji", false, true, false);
+  if (regularChain_.empty()) error_ = "fontconfig found no font for text (install fonts-noto-core)";
+}
+
+FaceChooser& FontSet::Chooser(bool bold) { return bold ? *boldChooser_ : *regularChooser_; }
+
+FontSet::~FontSet() {
+  for (Face& face : faces_)
+    if (face.font) TTF_CloseFont(face.font);
+  if (ttfStarted_) TTF_Quit();
+  StopFontconfig();
+}
+
+int FontSet::AddFace(const std::string& pattern, bool bold, bool emoji, bool rightToLeft) {
+  FoundFont found;
+  if (!MatchPattern(pattern, &found)) return -1;
+  return AddFaceFile(found.file, found.index, found.weight, bold, emoji, rightToLeft);
+}
+
+int FontSet::AddFaceFile(const std::string& file, int faceIndex, int weight, bool bold, bool emoji, bool rightToLeft) {
+  const FoundFont found{file, faceIndex, weight};
+  for (size_t i = 0; i < faces_.size(); ++i)
+    if (faces_[i].file == found.file && faces_[i].index == found.index && faces_[i].bold == bold) return static_cast<int>(i);
+  Face face;
+  face.file = found.file;
+  face.index = found.index;
+  face.bold = bold;
+  face.syntheticBold = bold && found.weight < FC_WEIGHT_BOLD;
+  face.emoji = emoji;
+  face.rightToLeft = rightToLeft;
+  faces_.push_back(face);
+  return static_cast<int>(faces_.size()) - 1;
+}
+
+TTF_Font* FontSet::Open(int index) {
+  Face& face = faces_.at(index);
+  if (face.font || face.failed) return face.font;
+  const int size = face.emoji ? kEmojiNativeSize : 32;
+  face.font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+  if (!face.font) {
+    face.failed = true;
+    engine::Debug::LogWarning("Font " + face.file + " could not be opened: " + TTF_GetError());
+    return nullptr;
+  }
+  face.size = size;
+  if (face.syntheticBold) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+  if (face.rightToLeft) {
+    TTF_SetFontDirection(face.font, TTF_DIRECTION_RTL);
+    TTF_SetFontScriptName(face.font, "Arab");
+  }
+  if (!face.emoji) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+  return face.font;
+}
+
+TTF_Font* FontSet::Sized(int index, int px) {
+  TTF_Font* font = Open(index);
+  if (!font) return nullptr;
+  Face& face = faces_[index];
+  if (face.emoji) return font;  // one size only
+  px = std::max(px, 1);
+  if (face.size != px && TTF_SetFontSize(font, px) == 0) face.size = px;
+  return font;
+}
+
+bool FontSet::Provides(int face, char32_t c) {
+  if (face < 0 || face >= static_cast<int>(faces_.size())) return false;
+  TTF_Font* font = Open(face);
+  return font && TTF_GlyphIsProvided32(font, c) != 0;
+}
+
+int FontSet::FaceFor(char32_t c, bool emoji, bool bold) {
+  if (emoji && Provides(emojiFace_, c)) return emojiFace_;
+  const std::vector<int>& chain = bold ? boldChain_ : regularChain_;
+  for (int face : chain)
+    if (Provides(face, c)) return face;
+  // Anything else: ask fontconfig once per character.
+  const auto key = std::make_pair(c, bold);
+  auto it = fallbackByChar_.find(key);
+  if (it == fallbackByChar_.end()) {
+    int face = -1;
+    FoundFont found;
+    if (MatchCharacter(c, bold, &found)) {
+      face = AddFaceFile(found.file, found.index, found.weight, bold, false, false);
+      if (!Provides(face, c)) face = -1;
+    }
+    it = fallbackByChar_.emplace(key, face).first;
+  }
+  if (it->second >= 0) return it->second;
+  return chain.empty() ? 0 : chain.front();  // shows the missing-glyph box
+}
+
+float FontSet::Width(int face, int px, std::string_view text) {
+  TTF_Font* font = Sized(face, px);
+  if (!font || text.empty()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
+  return faces_[face].emoji ? w * static_cast<float>(px) / kEmojiNativeSize : static_cast<float>(w);
+}
+
+float FontSet::Ascent(int face, int px) {
+  TTF_Font* font = Sized(face, px);
+  if (!font) return static_cast<float>(px);
+  const float a = static_cast<float>(TTF_FontAscent(font));
+  return faces_[face].emoji ? a * px / kEmojiNativeSize : a;
+}
+
+float FontSet::Descent(int face, int px) {
+  TTF_Font* font = Sized(face, px);
+  if (!font) return px * 0.25f;
+  const float d = static_cast<float>(-TTF_FontDescent(font));
+  return faces_[face].emoji ? d * px / kEmojiNativeSize : d;
+}
+
+RgbaImage FontSet::Render(int face, int px, std::string_view text, engine::Color color, int outline) {
+  TTF_Font* font = Sized(face, px);
+  if (!font || text.empty()) return {};
+  const bool emoji = faces_[face].emoji;
+  if (emoji && outline > 0) return {};
+  if (outline > 0) TTF_SetFontOutline(font, outline);
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended(font, std::string(text).c_str(), emoji ? SDL_Color{255, 255, 255, 255} : ToSdlColor(color));
+  if (outline > 0) TTF_SetFontOutline(font, 0);
+  RgbaImage image = RgbaImage::FromSurface(surface);
+  if (surface) SDL_FreeSurface(surface);
+  if (emoji && !image.empty()) {
+    const float k = static_cast<float>(px) / kEmojiNativeSize;
+    image = image.Resized(std::max(1, static_cast<int>(std::lround(image.width() * k))),
+                          std::max(1, static_cast<int>(std::lround(image.height() * k))));
+  }
+  return image;
+}
+
+RgbaImage FontSet::RenderEmoji(std::string_view emoji) {
+  const std::vector<CodePoint> cps = DecodeUtf8(emoji);
+  if (cps.empty() || !Provides(emojiFace_, cps.front().value)) return {};
+  RgbaImage image = Render(emojiFace_, kEmojiNativeSize, emoji, engine::Color::White());
+  int x, y, w, h;
+  if (!image.AlphaBounds(&x, &y, &w, &h)) return {};
+  return image.Cropped(x, y, w, h);
+}
+
+}  // namespace sdl

@@ -1,0 +1,45 @@
+// The desktop front end: a portrait window that runs the game's frame loop, screenshots without a
+// display, and sound through SDL_mixer. This is all the app's main needs from SDL.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/draw_list.h"
+#include "platform/engine/input.h"
+#include "platform/engine/services.h"
+
+namespace sdl {
+
+struct WindowOptions {
+  int width = 540, height = 960;  // window size in screen points
+  bool fullscreen = false;
+  std::string title = "Lateral";
+};
+
+struct FrameHooks {
+  std::function<void(double dt)> frame;                 // advance the game by one frame of dt real seconds
+  std::function<void(engine::DrawList&)> draw;          // fill this frame's draw list
+  engine::Input* input = nullptr;                       // where fingers, acceleration and orientation go
+  std::function<void()> onQuit;                         // the game saves here
+  std::function<void(bool toBackground)> onBackground;  // window minimised/hidden, or back again
+  std::function<int()> targetFrameRate;                 // frames per second the game asks for
+  std::function<bool()> neverSleep;                     // keep the screen awake
+};
+
+// Opens the window and runs frames until the window is closed. Returns 0 after a normal close, 1
+// when SDL could not start (the reason goes to the log). The keys the desktop offers in place of
+// touches and sensors are listed in input_mapper.h (H shows them in the window).
+int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHooks hooks);
+
+// Draws `list` at 1080 x 1920 with the software renderer (no window or display needed) and writes
+// it as a PNG. False with the reason in `error` when the pictures, fonts or file fail.
+bool RenderToPng(const engine::DrawList& list, const std::string& assetDir, const std::string& pngPath,
+                 std::string* error);
+
+// Sound through SDL_mixer, clips by name from <assetDir>/sounds.json. Without an audio device it
+// still records what was asked for and plays nothing.
+std::unique_ptr<engine::AudioService> CreateMixerAudio(const std::string& assetDir);
+
+}  // namespace sdl

@@ -1,0 +1,180 @@
+#include "platform/sdl/rgba_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+namespace {
+
+struct Premul {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+Premul ToPremul(Rgba p) {
+  const float a = p.a / 255.f;
+  return {p.r / 255.f * a, p.g / 255.f * a, p.b / 255.f * a, a};
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+Rgba FromPremul(Premul p) {
+  if (p.a <= 0.5f / 255.f) return {};
+  return {ToByte(p.r / p.a), ToByte(p.g / p.a), ToByte(p.b / p.a), ToByte(p.a)};
+}
+
+Premul Over(Premul src, Premul dst) {
+  const float k = 1 - src.a;
+  return {src.r + dst.r * k, src.g + dst.g * k, src.b + dst.b * k, src.a + dst.a * k};
+}
+
+// One row or column resampled from n samples to m (stride apart in `in`, contiguous in `out`).
+void Resample1D(const Premul* in, int n, int stride, Premul* out, int m) {
+  const float scale = static_cast<float>(n) / static_cast<float>(m);
+  if (scale >= 1) {
+    // Shrinking: each output sample averages the input span it covers, partial pixels weighted.
+    for (int i = 0; i < m; ++i) {
+      const float start = i * scale, end = start + scale;
+      Premul sum;
+      for (int j = static_cast<int>(start); j < n && j < end; ++j) {
+        const float w = std::min<float>(end, j + 1) - std::max<float>(start, j);
+        if (w <= 0) continue;
+        const Premul& s = in[j * stride];
+        sum.r += s.r * w; sum.g += s.g * w; sum.b += s.b * w; sum.a += s.a * w;
+      }
+      out[i] = {sum.r / scale, sum.g / scale, sum.b / scale, sum.a / scale};
+    }
+  } else {
+    // Growing: linear between input centres.
+    for (int i = 0; i < m; ++i) {
+      const float x = std::clamp((i + 0.5f) * scale - 0.5f, 0.f, static_cast<float>(n - 1));
+      const int j = std::min(static_cast<int>(x), n - 1);
+      const int k = std::min(j + 1, n - 1);
+      const float t = x - j;
+      const Premul& s0 = in[j * stride];
+      const Premul& s1 = in[k * stride];
+      out[i] = {s0.r + (s1.r - s0.r) * t, s0.g + (s1.g - s0.g) * t, s0.b + (s1.b - s0.b) * t, s0.a + (s1.a - s0.a) * t};
+    }
+  }
+}
+
+}  // namespace
+
+Rgba ToRgba(engine::Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+RgbaImage::RgbaImage(int width, int height, Rgba fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+
+void RgbaImage::DrawOver(const RgbaImage& src, int x, int y) {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(width_, x + src.width_), y1 = std::min(height_, y + src.height_);
+  for (int dy = y0; dy < y1; ++dy)
+    for (int dx = x0; dx < x1; ++dx) {
+      const Rgba s = src.at(dx - x, dy - y);
+      if (s.a == 0) continue;
+      Rgba& d = at(dx, dy);
+      d = s.a == 255 ? s : FromPremul(Over(ToPremul(s), ToPremul(d)));
+    }
+}
+
+void RgbaImage::DrawTransformed(const RgbaImage& src, const Affine2& destToSrc, const float destBounds[4],
+                                engine::Color tint) {
+  if (src.empty()) return;
+  const int x0 = std::max(0, static_cast<int>(std::floor(destBounds[0])));
+  const int y0 = std::max(0, static_cast<int>(std::floor(destBounds[1])));
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(destBounds[2])));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(destBounds[3])));
+  auto sample = [&](int sx, int sy) -> Premul {
+    if (sx < 0 || sy < 0 || sx >= src.width_ || sy >= src.height_) return {};
+    return ToPremul(src.at(sx, sy));
+  };
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const engine::Vec2 p = destToSrc.Apply({x + 0.5f, y + 0.5f});
+      const float fx = p.x - 0.5f, fy = p.y - 0.5f;
+      const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+      if (ix < -1 || iy < -1 || ix >= src.width_ || iy >= src.height_) continue;
+      const float tx = fx - ix, ty = fy - iy;
+      const Premul s00 = sample(ix, iy), s10 = sample(ix + 1, iy), s01 = sample(ix, iy + 1), s11 = sample(ix + 1, iy + 1);
+      auto mix = [&](float a, float b, float c, float d) {
+        return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
+      };
+      Premul s{mix(s00.r, s10.r, s01.r, s11.r), mix(s00.g, s10.g, s01.g, s11.g), mix(s00.b, s10.b, s01.b, s11.b),
+               mix(s00.a, s10.a, s01.a, s11.a)};
+      if (s.a <= 0) continue;
+      s = {s.r * tint.r * tint.a, s.g * tint.g * tint.a, s.b * tint.b * tint.a, s.a * tint.a};
+      Rgba& d = at(x, y);
+      d = FromPremul(Over(s, ToPremul(d)));
+    }
+}
+
+RgbaImage RgbaImage::Resized(int width, int height) const {
+  if (width == width_ && height == height_) return *this;
+  RgbaImage out(width, height);
+  if (empty() || out.empty()) return out;
+  std::vector<Premul> source(pixels_.size());
+  for (size_t i = 0; i < pixels_.size(); ++i) source[i] = ToPremul(pixels_[i]);
+  // Rows first, then columns.
+  std::vector<Premul> rows(static_cast<size_t>(width) * height_);
+  for (int y = 0; y < height_; ++y)
+    Resample1D(&source[static_cast<size_t>(y) * width_], width_, 1, &rows[static_cast<size_t>(y) * width], width);
+  std::vector<Premul> column(height);
+  for (int x = 0; x < width; ++x) {
+    Resample1D(&rows[x], height_, width, column.data(), height);
+    for (int y = 0; y < height; ++y) out.at(x, y) = FromPremul(column[y]);
+  }
+  return out;
+}
+
+RgbaImage RgbaImage::Cropped(int x, int y, int width, int height) const {
+  RgbaImage out(width, height);
+  for (int dy = 0; dy < out.height_; ++dy)
+    for (int dx = 0; dx < out.width_; ++dx) {
+      const int sx = dx + x, sy = dy + y;
+      if (sx >= 0 && sy >= 0 && sx < width_ && sy < height_) out.at(dx, dy) = at(sx, sy);
+    }
+  return out;
+}
+
+bool RgbaImage::AlphaBounds(int* x, int* y, int* width, int* height) const {
+  int minX = width_, minY = height_, maxX = -1, maxY = -1;
+  for (int py = 0; py < height_; ++py)
+    for (int px = 0; px < width_; ++px)
+      if (at(px, py).a > 0) {
+        minX = std::min(minX, px); maxX = std::max(maxX, px);
+        minY = std::min(minY, py); maxY = std::max(maxY, py);
+      }
+  if (maxX < 0) return false;
+  *x = minX; *y = minY; *width = maxX - minX + 1; *height = maxY - minY + 1;
+  return true;
+}
+
+RgbaImage RgbaImage::FromSurface(SDL_Surface* surface) {
+  if (!surface) return {};
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!converted) return {};
+  RgbaImage out(converted->w, converted->h);
+  SDL_LockSurface(converted);
+  for (int y = 0; y < converted->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(converted->pixels) + static_cast<size_t>(y) * converted->pitch;
+    std::copy(row, row + converted->w * 4, reinterpret_cast<uint8_t*>(&out.at(0, y)));
+  }
+  SDL_UnlockSurface(converted);
+  SDL_FreeSurface(converted);
+  return out;
+}
+
+SDL_Surface* RgbaImage::WrapAsSurface() {
+  return SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+SDL_Texture* RgbaImage::ToTexture(SDL_Renderer* renderer) const {
+  if (empty()) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, pixels_.data(), width_ * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace sdl

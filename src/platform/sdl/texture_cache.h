@@ -1,0 +1,44 @@
+// Textures made from pictures and labels, kept by a key describing exactly what they show (name and
+// pixel size, or string, size and style). An entry that no frame has used for a while is freed;
+// failures are remembered like successes so a broken picture is not rebuilt every frame.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "platform/sdl/rgba_image.h"
+
+namespace sdl {
+
+class TextureCache {
+ public:
+  static constexpr long kKeepFrames = 240;  // unused this many frames: freed
+
+  struct Entry {
+    SDL_Texture* texture = nullptr;  // null: making it failed
+    int width = 0, height = 0;
+    long lastUsed = 0;
+  };
+
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The entry for `key`, made from `make`'s image the first time it is asked for.
+  const Entry& Get(const std::string& key, const std::function<RgbaImage()>& make);
+  // Ends a frame: frees what has not been used lately.
+  void EndFrame();
+  size_t size() const { return entries_.size(); }
+  bool Contains(const std::string& key) const { return entries_.count(key) != 0; }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::string, Entry> entries_;
+  long frame_ = 0;
+};
+
+}  // namespace sdl

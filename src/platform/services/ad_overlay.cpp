@@ -1,0 +1,72 @@
+#include "platform/services/ad_overlay.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/widgets.h"
+#include "platform/services/overlay_widgets.h"
+
+namespace services {
+
+namespace {
+constexpr engine::Color kScreen{0.03f, 0.03f, 0.05f, 0.96f};
+constexpr engine::Color kLight{0.95f, 0.95f, 0.97f, 1};
+constexpr engine::Vec2 kFullScreen{1080, 1920};
+
+std::string CountdownText(int seconds) { return "Reward in " + std::to_string(seconds) + " s"; }
+}  // namespace
+
+SceneAdOverlay::SceneAdOverlay(engine::Scene& scene) : scene_(scene) {}
+
+// Leaves the objects to the scene (which may already be gone); the buttons' listeners only hold
+// the shared callbacks, emptied here.
+SceneAdOverlay::~SceneAdOverlay() { *callbacks_ = {}; }
+
+void SceneAdOverlay::Build() {
+  engine::GameObject* root = MakeOverlayCanvas(scene_, "AdOverlayCanvas", kSortingOrder);
+  root_ = root;
+
+  // The dark screen catches every touch, so nothing of the game behind it reacts.
+  engine::Image* screen = MakeImage(root, "AdOverlayScreen", {0, 0}, kFullScreen, kScreen);
+  auto* catcher = screen->gameObject()->AddComponent<TouchCatcher>();
+  std::weak_ptr<Callbacks> weak = callbacks_;
+  catcher->onClick = [weak] {
+    if (auto c = weak.lock(); c && c->onClick) c->onClick();
+  };
+  scene_.InitializeComponent(catcher);
+
+  MakeText(root, "AdOverlayTitle", {0, 560}, {960, 120}, "Rewarded video", 64, kLight)->bold = true;
+  countdown_ = MakeText(root, "AdOverlayCountdown", {0, 0}, {960, 200}, CountdownText(5), 96, kLight);
+
+  engine::Button* close = MakeButton(root, "buttonCloseVideo", {380, 820}, {240, 120}, "Close", kLight, [weak] {
+    if (auto c = weak.lock(); c && c->onClose) c->onClose();
+  });
+  closeButton_ = close->gameObject();
+  close->gameObject()->SetActive(false);
+}
+
+void SceneAdOverlay::Show(std::function<void()> onClick, std::function<void()> onClose) {
+  *callbacks_ = {std::move(onClick), std::move(onClose)};
+  if (!root_) Build();
+  if (engine::GameObject* close = closeButton_.get()) close->SetActive(false);
+  root_->SetActive(true);
+}
+
+void SceneAdOverlay::SetSecondsLeft(int seconds) {
+  if (engine::Text* t = countdown_.get()) t->text = CountdownText(seconds);
+}
+
+void SceneAdOverlay::ShowCloseButton() {
+  if (engine::Text* t = countdown_.get()) t->text = "Reward received";
+  if (engine::GameObject* close = closeButton_.get()) close->SetActive(true);
+}
+
+void SceneAdOverlay::Hide() {
+  if (engine::GameObject* root = root_.get()) root->SetActive(false);
+}
+
+bool SceneAdOverlay::visible() const {
+  engine::GameObject* root = root_.get();
+  return root && root->activeSelf();
+}
+
+}  // namespace services

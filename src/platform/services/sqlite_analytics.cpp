@@ -1,0 +1,82 @@
+#include "platform/services/sqlite_analytics.h"
+
+#include <sqlite3.h>
+
+#include "platform/engine/log.h"
+#include "platform/services/sqlite_database.h"
+
+namespace services {
+
+namespace {
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+    "parameter TEXT NOT NULL, value INTEGER NOT NULL, time REAL NOT NULL)";
+}
+
+SqliteAnalytics::SqliteAnalytics(std::shared_ptr<Database> db, std::function<double()> realTime)
+    : db_(std::move(db)), realTime_(std::move(realTime)) {
+  if (int rc = db_->Exec(kSchema)) engine::Debug::LogWarning("analytics: cannot prepare the event table (" + ErrorText(rc) + ")");
+}
+
+SqliteAnalytics::~SqliteAnalytics() {
+  if (!Flush()) engine::Debug::LogWarning("analytics: " + std::to_string(unwritten_.size()) + " events could not be written");
+}
+
+std::string FormatEvent(const engine::AnalyticsEvent& e) {
+  return e.name + " " + e.parameter + "=" + std::to_string(e.value);
+}
+
+void SqliteAnalytics::LogEvent(const std::string& name, const std::string& parameter, int64_t value) {
+  engine::AnalyticsEvent event{name, parameter, value, realTime_ ? realTime_() : 0.0};
+  engine::Debug::Log("analytics: " + FormatEvent(event));
+  events_.push_back(event);
+  unwritten_.push_back(std::move(event));
+  Flush();
+}
+
+bool SqliteAnalytics::Flush() {
+  if (unwritten_.empty()) return true;
+  int rc = SQLITE_OK;
+  {
+    Database::Transaction tx(*db_);
+    rc = tx.code();
+    for (size_t i = 0; rc == SQLITE_OK && i < unwritten_.size(); ++i) {
+      const auto& e = unwritten_[i];
+      Statement insert(*db_, "INSERT INTO analytics_events (name, parameter, value, time) VALUES (?1, ?2, ?3, ?4)");
+      insert.Bind(1, std::string_view(e.name)).Bind(2, std::string_view(e.parameter)).Bind(3, e.value).Bind(4, e.time);
+      insert.Run();
+      rc = insert.code();
+    }
+    if (rc == SQLITE_OK) rc = tx.Commit();
+  }
+  if (rc != SQLITE_OK) {
+    engine::Debug::LogWarning("analytics: events not written yet (" + ErrorText(rc) + "); trying again with the next");
+    return false;
+  }
+  unwritten_.clear();
+  return true;
+}
+
+std::vector<engine::AnalyticsEvent> ReadAllEvents(const std::string& storePath, std::string* error) {
+  std::vector<engine::AnalyticsEvent> out;
+  int code = 0;
+  std::string message;
+  auto db = Database::Open(storePath, Database::Mode::ReadOnly, 250, &code, &message);
+  if (!db) {
+    if (code != SQLITE_CANTOPEN && error) *error = storePath + ": " + message;
+    return out;
+  }
+  Statement exists(*db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'analytics_events'");
+  const bool hasTable = exists.Step();
+  if (!exists.ok()) {
+    if (error) *error = storePath + ": " + ErrorText(exists.code());
+    return out;
+  }
+  if (!hasTable) return out;
+  Statement rows(*db, "SELECT name, parameter, value, time FROM analytics_events ORDER BY id");
+  while (rows.Step()) out.push_back({rows.ColumnText(0), rows.ColumnText(1), rows.ColumnInt(2), rows.ColumnDouble(3)});
+  if (!rows.ok() && error) *error = storePath + ": " + ErrorText(rows.code());
+  return out;
+}
+
+}  // namespace services

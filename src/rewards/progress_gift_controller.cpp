@@ -1,0 +1,244 @@
+#include "rewards/progress_gift_controller.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/feedback.h"
+#include "core/game_manager.h"
+#include "core/player_prefs.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/services.h"
+#include "platform/engine/tween.h"
+#include "platform/engine/widgets.h"
+
+namespace lateral {
+
+using engine::Ease;
+using engine::GameObject;
+
+ProgressGiftController* ProgressGiftController::Instance = nullptr;
+
+int RoundHalfToEven(double value) {
+  const double floor = std::floor(value);
+  const double diff = value - floor;
+  long long r = static_cast<long long>(floor);
+  if (diff > 0.5 || (diff == 0.5 && (r % 2 != 0))) ++r;
+  return static_cast<int>(r);
+}
+
+namespace {
+float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+void SetFill(const engine::Ref<engine::Image>& image, float v) {
+  if (engine::Image* i = image.get()) i->fillAmount = Clamp01(v);
+}
+float FillOf(const engine::Ref<engine::Image>& image) { return image.get() ? image->fillAmount : 0.f; }
+}  // namespace
+
+void ProgressGiftController::Start() { _progressAmount = progressAmountPercent / 100.f; }
+
+void ProgressGiftController::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ProgressGiftController::SetBarText(float fill) {
+  if (engine::Text* t = progressAmountText.get()) t->text = "%" + std::to_string(RoundHalfToEven(Clamp01(fill) * 100.0));
+}
+
+void ProgressGiftController::SetInitialValues() {
+  const float x = PlayerPrefs::GetFloat("LAST_PROGRESS_AMOUNT") / 100.f;
+  SetFill(giftFill, x);
+  SetFill(progressBarFill, x);
+  SetBarText(FillOf(progressBarFill));
+}
+
+void ProgressGiftController::ProgressToGift() {
+  const float a = PlayerPrefs::GetFloat("LAST_PROGRESS_AMOUNT");
+  // The bar's text is the base (SetInitialValues wrote it just before).
+  int shown = 0;
+  if (engine::Text* t = progressAmountText.get()) {
+    std::string digits;
+    for (char c : t->text)
+      if (c != '%') digits += c;
+    try {
+      shown = digits.empty() ? 0 : std::stoi(digits);
+    } catch (...) {
+      shown = 0;  // a text that is not a number counts as an empty bar
+    }
+  }
+  const int n = shown + progressAmountPercent;
+  PlayerPrefs::SetFloat("LAST_PROGRESS_AMOUNT", static_cast<float>(n));
+
+  const float target = a / 100.f + _progressAmount;
+  if (engine::Image* gift = giftFill.get()) gift->DOFillAmount(Clamp01(target), 1.f).SetEase(Ease::InBack);
+  engine::Image* bar = progressBarFill.get();
+  if (!bar) {
+    if (n < 100) EnableSuccessButtons();
+    else ShowGetGiftPanel();
+    return;
+  }
+  engine::Ref<engine::Image> barRef(bar);
+  bar->DOFillAmount(Clamp01(target), 1.f)
+      .SetEase(Ease::InBack)
+      .OnUpdate([this, barRef] {
+        const int percent = RoundHalfToEven(Clamp01(FillOf(barRef)) * 100.0);
+        if (engine::Text* t = progressAmountText.get()) t->text = percent >= 100 ? "%100" : "%" + std::to_string(percent);
+      })
+      .OnComplete([this, n] {
+        if (n < 100) {
+          EnableSuccessButtons();
+        } else {
+          if (engine::Text* t = progressAmountText.get()) t->text = "%100";
+          ShowGetGiftPanel();
+        }
+      });
+}
+
+void ProgressGiftController::ShowGetGiftPanel() {
+  if (GameObject* panel = getGiftPanel.get(); panel && panel->activeSelf()) return;
+  DisableSuccessButtons();
+  if (GameObject* c = claimButton.get()) c->SetActive(false);
+  if (GameObject* o = openGiftButton.get()) {
+    o->SetActive(true);
+    if (auto* b = o->GetComponent<engine::Button>()) b->interactable = true;
+  }
+  if (GameObject* corner = animatingCornerGift.get()) corner->SetActive(true);
+  if (engine::Image* gift = giftFill.get())
+    if (GameObject* holder = gift->gameObject()->parent()) holder->SetActive(false);
+  if (GameObject* no = noThanksButton.get()) {
+    no->SetActive(true);
+    no->transform()->SetLocalScale({0, 0, 0});
+    no->transform()->DOScale(1.f, 0.5f).SetEase(Ease::OutBack).SetDelay(2.f);
+  }
+}
+
+void ProgressGiftController::GetItOnClick() {
+  _isComesFromWheel = false;
+  if (GameObject* o = openGiftButton.get())
+    if (auto* b = o->GetComponent<engine::Button>()) b->interactable = false;
+  if (GameObject* panel = getGiftPanel.get()) {
+    panel->SetActive(true);
+    if (GameManager::Instance) GameManager::Instance->OpenTargetPanel(panel);
+  }
+  Invoke("GetGift", 1.f);
+  EnableSuccessButtons();
+  if (GameObject* no = noThanksButton.get()) no->SetActive(false);
+  if (auto* analytics = scene().services().analytics)
+    analytics->LogEvent(
+        "LEVEL_" + std::to_string(GameManager::Instance ? GameManager::Instance->CurrentActiveLevel : 0) + "_COMPLETED",
+        "Count", 1);
+}
+
+void ProgressGiftController::ProgressGiftOnWheel() {
+  _isComesFromWheel = true;
+  if (GameObject* panel = getGiftPanel.get()) {
+    panel->SetActive(true);
+    if (GameManager::Instance) GameManager::Instance->OpenTargetPanel(panel);
+  }
+  Invoke("GetGift", 1.f);
+}
+
+void ProgressGiftController::GetGift() {
+  if (engine::Animator* box = giftBoxAnimator.get()) box->SetTrigger("getIt");
+  const int payout = 50 + 25 * engine::Random::Range(0, 3);
+  if (GameObject* display = rewardType2.get()) display->SetActive(true);
+  if (engine::Text* t = rewardAmount.get()) t->text = "+" + std::to_string(payout);
+  if (GameManager::Instance) GameManager::Instance->UpdateLampCounter(payout, true);
+  PlayHaptic(engine::HapticType::MediumImpact);
+}
+
+void ProgressGiftController::CloseGetGiftPanel() {
+  GameObject* panel = getGiftPanel.get();
+  if (_isComesFromWheel) {
+    if (engine::Animator* box = giftBoxAnimator.get()) box->SetTrigger("backToJump");
+    if (panel) panel->SetActive(false);
+    EnableSuccessButtons();
+    return;
+  }
+  if (!panel || !panel->activeSelf()) return;
+  if (engine::Image* gift = giftFill.get()) gift->DOFillAmount(0.f, 0.25f).SetEase(Ease::Linear);
+  engine::ObjectRef panelRef(panel);
+  auto drainDone = [this, panelRef] {
+    if (GameObject* p = panelRef.get())
+      p->transform()->DOScale(0.f, 0.5f).SetEase(Ease::InBack).OnComplete([this, panelRef] {
+        ResetProgress();
+        if (engine::Animator* box = giftBoxAnimator.get()) box->SetTrigger("backToJump");
+        if (GameObject* q = panelRef.get()) q->SetActive(false);
+        EnableSuccessButtons();
+      });
+  };
+  if (engine::Image* bar = progressBarFill.get()) {
+    engine::Ref<engine::Image> barRef(bar);
+    bar->DOFillAmount(0.f, 0.25f)
+        .SetEase(Ease::Linear)
+        .OnUpdate([this, barRef] { SetBarText(FillOf(barRef)); })
+        .OnComplete(drainDone);
+  } else {
+    drainDone();
+  }
+}
+
+void ProgressGiftController::NoThanksOnClick() {
+  _isComesFromWheel = false;
+  if (GameObject* no = noThanksButton.get()) no->SetActive(false);
+  if (GameObject* c = claimButton.get()) c->SetActive(true);
+  if (GameObject* o = openGiftButton.get()) o->SetActive(false);
+  EnableSuccessButtons();
+  ResetProgress();
+}
+
+void ProgressGiftController::ResetProgress() {
+  if (!_isComesFromWheel) {
+    SetFill(giftFill, 0);
+    SetFill(progressBarFill, 0);
+    if (engine::Text* t = progressAmountText.get()) t->text = "%0";
+    PlayerPrefs::SetFloat("LAST_PROGRESS_AMOUNT", 0);
+  }
+  if (GameObject* display = rewardType2.get()) display->SetActive(false);
+}
+
+void ProgressGiftController::EnableSuccessButtons() {
+  for (auto& ref : successPanelButtons) {
+    GameObject* b = ref.get();
+    if (!b) continue;
+    if (auto* button = b->GetComponent<engine::Button>()) button->interactable = true;
+    b->transform()->SetLocalScale({0, 0, 0});
+    b->transform()->DOScale(1.f, 0.25f).SetEase(Ease::OutBack);
+  }
+}
+
+void ProgressGiftController::DisableSuccessButtons() {
+  for (auto& ref : successPanelButtons)
+    if (GameObject* b = ref.get()) b->transform()->SetLocalScale({0, 0, 0});
+}
+
+void RegisterProgressGiftController(engine::Registry& r) {
+  r.Class<ProgressGiftController>("ProgressGiftController")
+      .Field("progressAmountPercent", &ProgressGiftController::progressAmountPercent)
+      .Field("giftBoxAnimator", &ProgressGiftController::giftBoxAnimator)
+      .Field("successPanelButtons", &ProgressGiftController::successPanelButtons)
+      .Field("giftFill", &ProgressGiftController::giftFill)
+      .Field("progressBarFill", &ProgressGiftController::progressBarFill)
+      .Field("progressAmountText", &ProgressGiftController::progressAmountText)
+      .Field("rewardAmount", &ProgressGiftController::rewardAmount)
+      .Field("rewardType2", &ProgressGiftController::rewardType2)
+      .Field("getGiftPanel", &ProgressGiftController::getGiftPanel)
+      .Field("claimButton", &ProgressGiftController::claimButton)
+      .Field("openGiftButton", &ProgressGiftController::openGiftButton)
+      .Field("noThanksButton", &ProgressGiftController::noThanksButton)
+      .Field("animatingCornerGift", &ProgressGiftController::animatingCornerGift)
+      .Operation("SetInitialValues", &ProgressGiftController::SetInitialValues)
+      .Operation("ProgressToGift", &ProgressGiftController::ProgressToGift)
+      .Operation("DisableSuccessButtons", &ProgressGiftController::DisableSuccessButtons)
+      .Operation("EnableSuccessButtons", &ProgressGiftController::EnableSuccessButtons)
+      .Operation("GetItOnClick", &ProgressGiftController::GetItOnClick)
+      .Operation("NoThanksOnClick", &ProgressGiftController::NoThanksOnClick)
+      .Operation("CloseGetGiftPanel", &ProgressGiftController::CloseGetGiftPanel)
+      .Operation("ProgressGiftOnWheel", &ProgressGiftController::ProgressGiftOnWheel)
+      .Operation("GetGift", &ProgressGiftController::GetGift);
+}
+
+}  // namespace lateral
