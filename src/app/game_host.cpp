@@ -94,7 +94,7 @@ void GameHost::LoadAssetNames() {
   const fs::path dir = options_.assetDir;
   engine::PictureCatalogue pictures;
   std::string error;
-  if (pictures.Load((dir / "pictures.json").string(), &error))
+  if (pictures.LoadAssetDir(dir.string(), &error))
     assetNames_.pictures = pictures.Names();
   else
     ReportError(error);

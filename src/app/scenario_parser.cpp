@@ -226,12 +226,13 @@ std::vector<Element> CompileGroup(const std::vector<std::string>& parts, size_t&
 std::string Usage(const ScenarioGrammar::Form& form) {
   std::string out = form.name;
   for (const std::string& part : SplitPattern(form.pattern)) {
-    std::string shown = part.substr(0, part.find(':'));
-    if (shown == "]" && !out.empty() && out.back() == ' ') out.pop_back();
-    out += shown;
-    if (shown != "[") out += ' ';
+    if (part == "]") {
+      out += part;
+      continue;
+    }
+    if (out.empty() || out.back() != '[') out += ' ';
+    out += part.substr(0, part.find(':'));
   }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }
 
@@ -309,7 +310,8 @@ std::string Describe(const Element& e) {
 std::string For(const Element& e) {
   const bool generic = e.name == Lowercase(e.name) && (e.name == "ref" || e.name == "target" || e.name == "num" ||
                                                        e.name == "int" || e.name == "value" || e.name == "text" ||
-                                                       e.name == "word" || e.name == "choice");
+                                                       e.name == "word" || e.name == "choice" ||
+                                                       e.name == "condition");
   return generic ? "" : " for " + e.name;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/feedback.h"
 #include "core/player_prefs.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 

@@ -90,6 +90,7 @@ void GameManager::LoadLevel(int levelNo) {
   gameState = GameState::Playing;
   CurrentActiveLevel = levelNo;
   _levelLoadError.clear();
+  _finishedReports = 0;
 
   GameObject* area = gameArea.get();
   std::string error;

@@ -89,6 +89,8 @@ class GameManager : public engine::Component {
   // The last level-load problem (file, object, field), shown in the game area; empty when fine.
   const std::string& levelLoadError() const { return _levelLoadError; }
   bool completionRunning() const { return _completion.IsRunning(); }
+  // How many times OnLevelFinished ran for the level now loaded (a level reports once).
+  int finishedReportsOfThisLoad() const { return _finishedReports; }
 
  private:
   void StartGame();
@@ -107,6 +109,7 @@ class GameManager : public engine::Component {
   void Report(const std::string& suffix);
 
   engine::SequenceHandle _completion;
+  int _finishedReports = 0;
   std::string _levelLoadError;
 };
 

@@ -26,6 +26,7 @@ void SetScale(const engine::ObjectRef& object, Vec3 s) {
 }  // namespace
 
 void GameManager::OnLevelFinished() {
+  ++_finishedReports;
   _completion = StartSequence(CompletionSequence());
   Report("_COMPLETED");
 }

@@ -17,6 +17,7 @@
 #include "notifications/notification_texts.h"
 #include "platform/engine/registry.h"
 #include "rewards/progress_gift_controller.h"
+#include "settings/settings_panel_controller.h"
 
 // One line per component class of the game, grouped by folder. (Static self-registration can be
 // dropped by the linker from a static library, so the list is explicit.)
@@ -38,6 +39,8 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterRopes(registry);
   // rewards
   RegisterProgressGiftController(registry);
+  // settings
+  RegisterSettingsPanelController(registry);
   // notifications (the catalogue before the scheduler that reads it)
   RegisterNotificationTexts(registry);
   RegisterMobileNotificationManager(registry);

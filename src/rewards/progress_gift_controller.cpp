@@ -8,6 +8,7 @@
 #include "core/player_prefs.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -48,15 +49,23 @@ void ProgressGiftController::SetBarText(float fill) {
   if (engine::Text* t = progressAmountText.get()) t->text = "%" + std::to_string(RoundHalfToEven(Clamp01(fill) * 100.0));
 }
 
+float ProgressGiftController::StoredProgress() const {
+  const float stored = PlayerPrefs::GetFloat("LAST_PROGRESS_AMOUNT");
+  if (std::isfinite(stored)) return stored;
+  // A damaged value must not break the success panel: the bar starts again from empty.
+  engine::Debug::LogWarning("LAST_PROGRESS_AMOUNT holds no number; the gift bar starts from 0");
+  return 0;
+}
+
 void ProgressGiftController::SetInitialValues() {
-  const float x = PlayerPrefs::GetFloat("LAST_PROGRESS_AMOUNT") / 100.f;
+  const float x = StoredProgress() / 100.f;
   SetFill(giftFill, x);
   SetFill(progressBarFill, x);
   SetBarText(FillOf(progressBarFill));
 }
 
 void ProgressGiftController::ProgressToGift() {
-  const float a = PlayerPrefs::GetFloat("LAST_PROGRESS_AMOUNT");
+  const float a = StoredProgress();
   // The bar's text is the base (SetInitialValues wrote it just before).
   int shown = 0;
   if (engine::Text* t = progressAmountText.get()) {
@@ -72,8 +81,9 @@ void ProgressGiftController::ProgressToGift() {
   const int n = shown + progressAmountPercent;
   PlayerPrefs::SetFloat("LAST_PROGRESS_AMOUNT", static_cast<float>(n));
 
+  // The images keep their fill within 0..1 as the tween runs (the target may lie past 1).
   const float target = a / 100.f + _progressAmount;
-  if (engine::Image* gift = giftFill.get()) gift->DOFillAmount(Clamp01(target), 1.f).SetEase(Ease::InBack);
+  if (engine::Image* gift = giftFill.get()) gift->DOFillAmount(target, 1.f).SetEase(Ease::InBack);
   engine::Image* bar = progressBarFill.get();
   if (!bar) {
     if (n < 100) EnableSuccessButtons();
@@ -81,7 +91,7 @@ void ProgressGiftController::ProgressToGift() {
     return;
   }
   engine::Ref<engine::Image> barRef(bar);
-  bar->DOFillAmount(Clamp01(target), 1.f)
+  bar->DOFillAmount(target, 1.f)
       .SetEase(Ease::InBack)
       .OnUpdate([this, barRef] {
         const int percent = RoundHalfToEven(Clamp01(FillOf(barRef)) * 100.0);
@@ -123,7 +133,7 @@ void ProgressGiftController::GetItOnClick() {
     panel->SetActive(true);
     if (GameManager::Instance) GameManager::Instance->OpenTargetPanel(panel);
   }
-  Invoke("GetGift", 1.f);
+  ScheduleGift();
   EnableSuccessButtons();
   if (GameObject* no = noThanksButton.get()) no->SetActive(false);
   if (auto* analytics = scene().services().analytics)
@@ -138,10 +148,16 @@ void ProgressGiftController::ProgressGiftOnWheel() {
     panel->SetActive(true);
     if (GameManager::Instance) GameManager::Instance->OpenTargetPanel(panel);
   }
+  ScheduleGift();
+}
+
+void ProgressGiftController::ScheduleGift() {
+  _giftPending = true;
   Invoke("GetGift", 1.f);
 }
 
 void ProgressGiftController::GetGift() {
+  _giftPending = false;
   if (engine::Animator* box = giftBoxAnimator.get()) box->SetTrigger("getIt");
   const int payout = 50 + 25 * engine::Random::Range(0, 3);
   if (GameObject* display = rewardType2.get()) display->SetActive(true);
@@ -152,10 +168,17 @@ void ProgressGiftController::GetGift() {
 
 void ProgressGiftController::CloseGetGiftPanel() {
   GameObject* panel = getGiftPanel.get();
+  if (_giftPending && panel && panel->activeSelf()) {
+    // Closed before the box opened: the gift is paid now, not later behind a closed panel (where
+    // its payout display would stay up for the next opening).
+    CancelInvoke("GetGift");
+    GetGift();
+  }
   if (_isComesFromWheel) {
     if (engine::Animator* box = giftBoxAnimator.get()) box->SetTrigger("backToJump");
     if (panel) panel->SetActive(false);
     EnableSuccessButtons();
+    ResetProgress();  // from the wheel this only hides the payout display
     return;
   }
   if (!panel || !panel->activeSelf()) return;
@@ -196,6 +219,11 @@ void ProgressGiftController::ResetProgress() {
     SetFill(progressBarFill, 0);
     if (engine::Text* t = progressAmountText.get()) t->text = "%0";
     PlayerPrefs::SetFloat("LAST_PROGRESS_AMOUNT", 0);
+    // The offer is over: the small gift icon comes back on the empty bar and the corner gift goes
+    // (the offer hid the one and showed the other).
+    if (engine::Image* gift = giftFill.get())
+      if (GameObject* holder = gift->gameObject()->parent()) holder->SetActive(true);
+    if (GameObject* corner = animatingCornerGift.get()) corner->SetActive(false);
   }
   if (GameObject* display = rewardType2.get()) display->SetActive(false);
 }

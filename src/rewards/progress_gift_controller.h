@@ -53,10 +53,13 @@ class ProgressGiftController : public engine::Component {
 
  private:
   void ShowGetGiftPanel();
+  void ScheduleGift();
   void ResetProgress();
   void SetBarText(float fill);
+  float StoredProgress() const;
   float _progressAmount = 0.07f;
   bool _isComesFromWheel = false;
+  bool _giftPending = false;  // GetGift is scheduled and has not run yet
 };
 
 // Whole-number rounding with halves going to the even neighbour, as the bar's text uses.

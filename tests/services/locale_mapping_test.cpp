@@ -57,3 +57,28 @@ TEST(LanguageFromLocale, MapsEveryCatalogueLanguageAndTellsTheChineseScriptsApar
 }
 
 }  // namespace
+
+#include <cstdlib>
+
+#include "platform/engine/log.h"
+#include "platform/services/sdl_locale.h"
+
+namespace {
+
+TEST(SdlLocale, ReadsTheSystemLocaleUnlessTheCommandLineNamesOne) {
+  engine::Debug::SetEcho(false);
+  const char* oldLang = std::getenv("LANG");
+  const std::string saved = oldLang ? oldLang : "";
+  unsetenv("LANGUAGE");
+  setenv("LANG", "zh_TW.UTF-8", 1);
+  EXPECT_EQ(services::SdlLocale().systemLanguage(), SystemLanguage::ChineseTraditional);
+  setenv("LANG", "tr_TR.UTF-8", 1);
+  EXPECT_EQ(services::SdlLocale().systemLanguage(), SystemLanguage::Turkish);
+  EXPECT_EQ(services::SdlLocale("ja").systemLanguage(), SystemLanguage::Japanese);
+  EXPECT_EQ(services::SdlLocale("xx").systemLanguage(), SystemLanguage::Unknown);
+  if (oldLang) setenv("LANG", saved.c_str(), 1);
+  else unsetenv("LANG");
+  engine::Debug::SetEcho(true);
+}
+
+}  // namespace

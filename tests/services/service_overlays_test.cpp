@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/draw_list.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/widgets.h"

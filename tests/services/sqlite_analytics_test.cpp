@@ -71,6 +71,23 @@ TEST(SqliteAnalytics, AnEventThatCannotBeWrittenIsWrittenWithTheNext) {
   EXPECT_EQ(Names(ReadAllEvents(path)), (std::vector<std::string>{"LEVEL_3_HINT Count=1", "LEVEL_3_SKIPPED Count=1"}));
 }
 
+TEST(SqliteAnalytics, OnlyTheNewestEventsAreKeptFromOneRunToTheNext) {
+  QuietLog quiet;
+  ScratchDir dir;
+  const std::string path = dir.File("lateral.db");
+  for (int run = 0; run < 2; ++run) {
+    auto store = SqliteStore::Open(path).store;
+    SqliteAnalytics analytics(store->database(), [] { return 0.0; }, 3);
+    for (int level = 1; level <= 4; ++level)
+      analytics.LogEvent("LEVEL_" + std::to_string(run * 10 + level) + "_LOADED", "Count", 1);
+  }
+  // Opening prunes to the newest three; this run's events are added after that.
+  EXPECT_EQ(Names(ReadAllEvents(path)),
+            (std::vector<std::string>{"LEVEL_2_LOADED Count=1", "LEVEL_3_LOADED Count=1", "LEVEL_4_LOADED Count=1",
+                                      "LEVEL_11_LOADED Count=1", "LEVEL_12_LOADED Count=1", "LEVEL_13_LOADED Count=1",
+                                      "LEVEL_14_LOADED Count=1"}));
+}
+
 TEST(SqliteAnalytics, ReadingEventsFromNoFileOrABrokenOneGivesNone) {
   QuietLog quiet;
   ScratchDir dir;

@@ -129,14 +129,14 @@ TEST_F(StoreTest, SaveOnAFullDiskFailsWithoutLosingAnythingAndRetriesLater) {
   // A disk with no room left: the file may not grow beyond its present size.
   ASSERT_EQ(store->database()->Exec("PRAGMA max_page_count = 2"), 0);
   store->SetInt("PointCounter", 75);
-  store->SetString("Big", std::string(64 * 1024, 'x'));
+  store->SetString("SlotPicture", std::string(64 * 1024, 'x'));  // written after PointCounter
   EXPECT_FALSE(store->TrySave());
   EXPECT_EQ(RawValues(path), (std::map<std::string, std::string>{{"PointCounter", "int:50"}})) << "all or nothing";
 
   ASSERT_EQ(store->database()->Exec("PRAGMA max_page_count = 100000"), 0);
   EXPECT_TRUE(store->TrySave());
   EXPECT_EQ(RawValues(path)["PointCounter"], "int:75");
-  EXPECT_EQ(RawValues(path)["Big"].size(), std::string("string:").size() + 64 * 1024);
+  EXPECT_EQ(RawValues(path)["SlotPicture"].size(), std::string("string:").size() + 64 * 1024);
 }
 
 TEST_F(StoreTest, AFileLockedAtStartIsLeftAloneForTheWholeRun) {
@@ -159,6 +159,17 @@ TEST_F(StoreTest, AFileLockedAtStartIsLeftAloneForTheWholeRun) {
   EXPECT_FALSE(result.store->TrySave());
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_FALSE(services::FileExists(path + ".damaged-1")) << "a locked file is not a damaged one";
+}
+
+TEST_F(StoreTest, AFileThatCannotBeCreatedLeavesAStoreInMemoryAndSaysSo) {
+  auto result = SqliteStore::Open(dir.File("no-such-folder/lateral.db"));
+  EXPECT_NE(result.playerMessage.find("will not be saved"), std::string::npos) << result.playerMessage;
+  ASSERT_NE(result.store, nullptr);
+  EXPECT_FALSE(result.store->persistent());
+  result.store->SetInt("LevelCounter", 1);
+  EXPECT_EQ(result.store->GetInt("LevelCounter"), 1) << "the game still plays";
+  EXPECT_FALSE(result.store->TrySave());
+  EXPECT_EQ(result.store->database()->Exec("CREATE TABLE IF NOT EXISTS probe (x)"), 0) << "the shared connection works";
 }
 
 }  // namespace

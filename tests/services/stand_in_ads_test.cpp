@@ -12,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/services/stand_in_ads.h"
+#include "services/store_test_support.h"
 
 using services::StandInAds;
 using Outcome = engine::AdService::NextOutcome;
@@ -70,6 +71,7 @@ class Timeline {
     line << tick_ / 10.0 << " " << what;
     events.push_back(unit == kUnit ? line.str() : line.str() + " (wrong unit)");
   }
+  store_testing::QuietLog quiet_;
   StandInAds& ads_;
   std::multimap<long, std::function<void()>> actions_;
   long tick_ = 0;

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
+#include "platform/services/sqlite_analytics.h"
 #include "platform/services/sqlite_store.h"
 #include "platform/services/store_files.h"
 #include "services/store_test_support.h"
@@ -28,19 +30,36 @@ void Garbage(const std::string& path) {
 }
 void Truncate(const std::string& path) { std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2); }
 void Empty(const std::string& path) { std::filesystem::resize_file(path, 0); }
-void ScribbleOverATablePage(const std::string& path) {
+// Overwrites the start of a table's first page (its b-tree header), keeping the file header.
+void ScribbleOverTable(const std::string& path, const char* table) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
+  const int64_t page = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  ASSERT_GT(page, 1);
   std::string bytes = ReadBytes(path);
-  // Page 2 onwards hold the tables; overwrite the middle of the file, keep the header intact.
-  for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 600 && i < bytes.size(); ++i) bytes[i] = '\x5a';
+  const size_t start = static_cast<size_t>(page - 1) * 4096;
+  ASSERT_LT(start + 64, bytes.size());
+  for (size_t i = start; i < start + 64; ++i) bytes[i] = '\x5a';
   WriteBytes(path, bytes);
 }
+void ScribbleOverValues(const std::string& path) { ScribbleOverTable(path, "kv"); }
+// The game's values can still be read here: only a check of the whole file finds the damage.
+void ScribbleOverEvents(const std::string& path) { ScribbleOverTable(path, "analytics_events"); }
 void NotASaveAtAll(const std::string& path) { WriteBytes(path, "PointCounter=999999\nLevelCounter=101\n"); }
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 const Damage kDamages[] = {
     {"garbage", Garbage},
     {"truncated", Truncate},
     {"emptied", Empty},
-    {"scribbled", ScribbleOverATablePage},
+    {"values_scribbled", ScribbleOverValues},
+    {"events_scribbled", ScribbleOverEvents},
     {"text", NotASaveAtAll},
 };
 
@@ -49,6 +68,8 @@ class RecoveryTest : public ::testing::TestWithParam<Damage> {
   // Two saves, with enough data that the tables span several pages.
   void MakeSave() {
     auto store = SqliteStore::Open(path).store;
+    services::SqliteAnalytics analytics(store->database(), [] { return 0.0; });
+    for (int i = 0; i < 40; ++i) analytics.LogEvent("LEVEL_" + std::to_string(i) + "_LOADED", "Count", 1);
     for (int i = 0; i < 60; ++i) store->SetString("filler" + std::to_string(i), std::string(200, 'a' + i % 26));
     store->SetInt("LevelCounter", 3);
     store->SetInt("PointCounter", 50);
@@ -70,7 +91,7 @@ TEST_P(RecoveryTest, TheBackupBringsBackTheLastGoodSave) {
   auto result = SqliteStore::Open(path);
   EXPECT_NE(result.playerMessage.find("restored"), std::string::npos) << result.playerMessage;
   EXPECT_NE(result.playerMessage.find("lateral.db.damaged-1"), std::string::npos) << result.playerMessage;
-  EXPECT_EQ(ReadBytes(path + ".damaged-1"), damaged) << "the damaged file is kept as it was";
+  EXPECT_TRUE(ReadBytes(path + ".damaged-1") == damaged) << "the damaged file is kept as it was";
   EXPECT_EQ(result.store->GetInt("LevelCounter"), 4);
   EXPECT_EQ(result.store->GetInt("PointCounter"), 125);
   EXPECT_TRUE(result.store->persistent());
@@ -96,7 +117,7 @@ TEST_P(RecoveryTest, WithoutABackupTheGameStartsOverAndKeepsTheDamagedFile) {
     EXPECT_EQ(result.playerMessage, "");
   } else {
     EXPECT_NE(result.playerMessage.find("starts over"), std::string::npos) << result.playerMessage;
-    EXPECT_EQ(ReadBytes(path + ".damaged-1"), damaged);
+    EXPECT_TRUE(ReadBytes(path + ".damaged-1") == damaged) << "the damaged file is kept as it was";
   }
   EXPECT_FALSE(result.store->HasKey("LevelCounter"));
   EXPECT_TRUE(result.store->persistent());

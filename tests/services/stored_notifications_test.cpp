@@ -30,7 +30,11 @@ class NotificationsTest : public ::testing::Test {
   std::unique_ptr<StoredNotifications> Start() {
     store = SqliteStore::Open(path).store;
     auto n = std::make_unique<StoredNotifications>(store->database(), [this] { return now; });
-    n->RegisterChannel({"default_channel", "Default Channel", "For Generic Notifications", 3});
+    engine::NotificationChannel channel;
+    channel.id = "default_channel";
+    channel.name = "Default Channel";
+    channel.description = "For Generic Notifications";
+    n->RegisterChannel(channel);
     return n;
   }
   QuietLog quiet;

@@ -145,12 +145,14 @@ std::string ValidateAnimatorState(const nlohmann::json& j) {
   if (!j.is_object()) return "expected a state: {\"name\", \"clip\"}";
   if (std::string e = UnknownKeys(j, {"name", "clip"}); !e.empty()) return e;
   if (StringOr(j, "name").empty()) return "a state needs a \"name\"";
-  if (j.contains("clip") && !j["clip"].is_string()) return "state '" + StringOr(j, "name") + "': \"clip\" must be a clip name";
+  if (j.contains("clip") && !j["clip"].is_string())
+    return "state '" + StringOr(j, "name") + "': \"clip\" must be a clip name";
   return "";
 }
 
 std::string ValidateAnimatorTransition(const nlohmann::json& j) {
-  if (!j.is_object()) return "expected a transition: {\"from\", \"to\", \"trigger\"} or {\"from\", \"to\", \"bool\", \"value\"}";
+  if (!j.is_object())
+    return "expected a transition: {\"from\", \"to\", \"trigger\"} or {\"from\", \"to\", \"bool\", \"value\"}";
   if (std::string e = UnknownKeys(j, {"from", "to", "trigger", "bool", "value"}); !e.empty()) return e;
   if (StringOr(j, "from").empty()) return "a transition needs \"from\" (a state name, or \"*\" for any state)";
   if (StringOr(j, "to").empty()) return "a transition needs \"to\" (a state name)";
@@ -242,7 +244,8 @@ void SampleTrack(const AnimationTrack& track, float time, GameObject& target) {
       tr->SetLocalScale(Interpolate<Vec3>(track.keys, time, ParseVec3, LerpVec3));
       break;
     case Property::Color:
-      if (auto* g = target.GetComponent<Graphic>()) g->color = Interpolate<Color>(track.keys, time, ParseColor, Color::Lerp);
+      if (auto* g = target.GetComponent<Graphic>())
+        g->color = Interpolate<Color>(track.keys, time, ParseColor, Color::Lerp);
       break;
     case Property::Sprite:
       if (auto* image = target.GetComponent<Image>()) {
@@ -289,7 +292,8 @@ std::vector<std::string> Animator::SetupProblems() const {
   for (const AnimatorTransition& t : transitions) {
     if (t.from != "*" && !FindState(t.from))
       problems.push_back("a transition starts from state '" + t.from + "', which is not among the states");
-    if (!FindState(t.to)) problems.push_back("a transition leads to state '" + t.to + "', which is not among the states");
+    if (!FindState(t.to))
+      problems.push_back("a transition leads to state '" + t.to + "', which is not among the states");
   }
   return problems;
 }

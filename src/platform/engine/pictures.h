@@ -51,6 +51,9 @@ class PictureCatalogue {
   // Reads the catalogue; returns false and an error naming the file and the picture.
   bool Load(const std::string& path, std::string* error);
   bool LoadFromText(const std::string& text, const std::string& file, std::string* error);
+  // The whole catalogue of an asset folder: pictures.json and every *.json under pictures/ (levels
+  // keep their pictures in files of their own). A name defined in two files is an error.
+  bool LoadAssetDir(const std::string& assetDir, std::string* error);
   const PictureDef* Find(const std::string& name) const;
   std::vector<std::string> Names() const;
   const std::map<std::string, PictureDef>& all() const { return pictures_; }

@@ -98,6 +98,14 @@ void Aim(Span<V>& span, V current, V to, bool from, bool relative) {
   span.end = from ? current : target;
 }
 
+// The value at an eased fraction; exactly the start or end at the ends (a lerp can miss by a bit).
+template <class V>
+V Between(const Span<V>& span, float eased) {
+  if (eased == 0) return span.start;
+  if (eased == 1) return span.end;
+  return Lerp(span.start, span.end, eased);
+}
+
 }  // namespace
 
 Tweener& TweenManager::To(ObjectRef owner, std::function<float()> getter, std::function<void(float)> setter, float to,
@@ -111,7 +119,7 @@ Tweener& TweenManager::To(ObjectRef owner, const void* target, std::function<flo
   return Create(
       owner, target, duration,
       [span, getter = std::move(getter), to](bool from, bool relative) { Aim(*span, getter(), to, from, relative); },
-      [span, setter = std::move(setter)](float eased, float) { setter(Lerp(span->start, span->end, eased)); });
+      [span, setter = std::move(setter)](float eased, float) { setter(Between(*span, eased)); });
 }
 
 Tweener& TweenManager::ToVec3(ObjectRef owner, const void* target, std::function<Vec3()> getter,
@@ -120,7 +128,7 @@ Tweener& TweenManager::ToVec3(ObjectRef owner, const void* target, std::function
   return Create(
       owner, target, duration,
       [span, getter = std::move(getter), to](bool from, bool relative) { Aim(*span, getter(), to, from, relative); },
-      [span, setter = std::move(setter)](float eased, float) { setter(Lerp(span->start, span->end, eased)); });
+      [span, setter = std::move(setter)](float eased, float) { setter(Between(*span, eased)); });
 }
 
 // --- Stepping --------------------------------------------------------------------------------

@@ -28,7 +28,9 @@ Tweener& Graphic::DOColor(Color to, float duration) {
     span->start = from ? target : color;
     span->end = from ? color : target;
   };
-  auto apply = [this, span](float eased, float) { color = Color::Lerp(span->start, span->end, eased); };
+  auto apply = [this, span](float eased, float) {
+    color = eased == 1 ? span->end : Color::Lerp(span->start, span->end, eased);
+  };
   return Tweens(this).Create(gameObject(), this, duration, capture, apply);
 }
 

@@ -158,6 +158,8 @@ void RegisterWidgetTypes(Registry& r) {
       .Base<Graphic>()
       .Field("sprite", &Image::sprite)
       .Field("type", &Image::type)
+      // "type" names the component's class in a template, so templates set this one.
+      .Field("imageType", &Image::type)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillAmount", &Image::fillAmount)
       .Field("fillOrigin", &Image::fillOrigin)

@@ -43,7 +43,7 @@ int SizeStep(float px) {
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& assetDir)
     : renderer_(renderer), pictures_(catalogue_, assetDir, fonts_), cache_(renderer) {
   std::string catalogueError;
-  if (!catalogue_.Load(assetDir + "/pictures.json", &catalogueError)) {
+  if (!catalogue_.LoadAssetDir(assetDir, &catalogueError)) {
     error_ = catalogueError;
     engine::Debug::LogError(catalogueError);
   }

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/sdl/frontend.h"
 
 namespace sdl {
@@ -27,9 +29,8 @@ bool IsSafeRelativePath(const std::string& path) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(const std::string& assetDir, bool deviceless) : assetDir_(assetDir) {
+MixerAudio::MixerAudio(const std::string& assetDir) : assetDir_(assetDir) {
   LoadCatalogue(assetDir + "/sounds.json");
-  if (deviceless) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::Debug::LogWarning(std::string("No audio (") + SDL_GetError() + "): sounds are recorded, not played");
     return;
@@ -110,7 +111,11 @@ Mix_Chunk* MixerAudio::Effect(const std::string& clip) {
   Mix_Chunk* chunk = nullptr;
   const std::string path = PathOf(effectFiles_, clip, "effect");
   if (!path.empty()) {
-    chunk = Mix_LoadWAV(path.c_str());
+    // We close the file ourselves: SDL_mixer 2.6 leaks it when the format is not recognised.
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+      chunk = Mix_LoadWAV_RW(file, 0);
+      SDL_RWclose(file);
+    }
     if (!chunk) LogOnce("Sound effect '" + clip + "': " + path + " could not be loaded: " + Mix_GetError());
   }
   effects_[clip] = chunk;
@@ -180,7 +185,9 @@ bool MixerAudio::isMusicPlaying() const { return deviceOpen_ ? Mix_PlayingMusic(
 int MixerAudio::channelsPlaying() const { return deviceOpen_ ? Mix_Playing(-1) : 0; }
 
 std::unique_ptr<engine::AudioService> CreateMixerAudio(const std::string& assetDir) {
-  return std::make_unique<MixerAudio>(assetDir);
+  auto mixer = std::make_unique<MixerAudio>(assetDir);
+  if (mixer->deviceOpen()) return mixer;
+  return std::make_unique<headless::RecordingAudio>();
 }
 
 }  // namespace sdl

@@ -3,8 +3,8 @@
 // and loaded on first use. One-shot effects each take a free channel (more are allocated when all
 // are busy) so overlapping effects all play to their end; music is one looping stream.
 //
-// Without an audio device (or with deviceless = true) nothing plays, but every request is still
-// recorded, so headless runs and tests see the same playedEffects() and isMusicPlaying().
+// CreateMixerAudio (frontend.h) hands out a recording stand-in instead when no device opens; a
+// MixerAudio whose device failed anyway plays nothing but still records what was asked for.
 // No SDL_mixer callbacks are used: they would run on the audio thread.
 #pragma once
 
@@ -24,7 +24,7 @@ class MixerAudio : public engine::AudioService {
   static constexpr int kChannels = 32;
   static constexpr int kMaxChannels = 128;
 
-  explicit MixerAudio(const std::string& assetDir, bool deviceless = false);
+  explicit MixerAudio(const std::string& assetDir);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;

@@ -13,9 +13,14 @@ constexpr const char* kSchema =
     "parameter TEXT NOT NULL, value INTEGER NOT NULL, time REAL NOT NULL)";
 }
 
-SqliteAnalytics::SqliteAnalytics(std::shared_ptr<Database> db, std::function<double()> realTime)
+SqliteAnalytics::SqliteAnalytics(std::shared_ptr<Database> db, std::function<double()> realTime, int64_t keptEvents)
     : db_(std::move(db)), realTime_(std::move(realTime)) {
-  if (int rc = db_->Exec(kSchema)) engine::Debug::LogWarning("analytics: cannot prepare the event table (" + ErrorText(rc) + ")");
+  if (int rc = db_->Exec(kSchema)) {
+    engine::Debug::LogWarning("analytics: cannot prepare the event table (" + ErrorText(rc) + ")");
+    return;
+  }
+  Statement prune(*db_, "DELETE FROM analytics_events WHERE id <= (SELECT MAX(id) FROM analytics_events) - ?1");
+  prune.Bind(1, keptEvents).Run();
 }
 
 SqliteAnalytics::~SqliteAnalytics() {

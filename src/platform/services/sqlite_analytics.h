@@ -1,8 +1,11 @@
 // Analytics events kept in the save file (table analytics_events) and echoed to the debug log.
 // Each event is committed as it is logged, so a normal quit (or a crash a moment later) loses
 // none; an event that cannot be written (locked or full disk) is kept and written with the next.
+// The file keeps only the newest events (older ones go when the log is opened): it is copied
+// whole into the backup after every save, so it must not grow for ever.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,9 +19,12 @@ class Database;
 
 class SqliteAnalytics : public engine::AnalyticsService {
  public:
+  static constexpr int64_t kDefaultKeptEvents = 10000;  // years of ordinary play
+
   // `db` is the store's connection (SqliteStore::database()); `realTime` gives the game's real
   // time in seconds, stamped on each event.
-  SqliteAnalytics(std::shared_ptr<Database> db, std::function<double()> realTime);
+  SqliteAnalytics(std::shared_ptr<Database> db, std::function<double()> realTime,
+                  int64_t keptEvents = kDefaultKeptEvents);
   ~SqliteAnalytics() override;
 
   void LogEvent(const std::string& name, const std::string& parameter, int64_t value) override;
