@@ -133,6 +133,10 @@ void GameHost::LoadConfig() {
 void GameHost::BuildServices() {
   // The save: a file when one is named (always in a window), else memory only.
   if (!options_.storePath.empty()) {
+    // A save named on the command line may sit in a folder not made yet (tests' own stores).
+    std::error_code ec;
+    const fs::path folder = fs::path(options_.storePath).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
     services::StoreOpenResult opened = services::SqliteStore::Open(options_.storePath);
     storeMessage_ = std::move(opened.playerMessage);
     sqliteStore_ = opened.store.get();

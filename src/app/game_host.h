@@ -73,6 +73,8 @@ class GameHost {
   engine::Services& services() { return services_; }
   const engine::Registry& registry() const { return registry_; }
   const engine::AssetNames& assetNames() const { return assetNames_; }
+  // Where resource paths resolve (AddOverlay points "Levels/" at fixture levels).
+  engine::TemplateLibrary& templates() { return *templates_; }
   const HostOptions& options() const { return options_; }
   const GameHooks& hooks() const { return hooks_; }
   // The level object now loaded, as the game reports it (null without the hook or a level).

@@ -164,7 +164,7 @@ ScenarioRunner::Check ScenarioRunner::Missing(std::string_view ref) {
 namespace {
 
 constexpr engine::Vec3 kRest = engine::Input::kRestAcceleration;
-// A jolt of 5 g on top of rest: far above any shake detector's threshold (about 3.2 g).
+// A jolt of about 4.5 g on top of rest: well above a shake detector's threshold (about 3.2 g).
 constexpr engine::Vec3 kJolt{4, 2, 0};
 
 void RequireNotStarted(ScenarioRunner& r, const std::string& command) {
@@ -181,6 +181,17 @@ void ScenarioRunner::AddBuiltinCommands() {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) throw ScenarioError("scene file '" + path.string() + "' not found");
     r.host().SetSceneFile(path.string());
+  }, true);
+
+  // `levels DIR`: "Levels/LevelN" resolves to DIR/LevelN.json first (small fixture levels), then
+  // to the asset folder.
+  AddCommand("levels", "WORD:dir", [](ScenarioRunner& r, const ScenarioStep& s) {
+    RequireNotStarted(r, s.name);
+    fs::path dir = s.args.Text("dir");
+    if (dir.is_relative()) dir = fs::path(r.baseDir()) / dir;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) throw ScenarioError("levels folder '" + dir.string() + "' not found");
+    r.host().templates().AddOverlay("Levels/", dir.string());
   }, true);
 
   AddCommand("set", "WORD:key VALUE:value", [](ScenarioRunner& r, const ScenarioStep& s) {

@@ -3,10 +3,38 @@
 //   ScenarioRunner runner(host, std::cout);
 //   int exitCode = runner.RunFile("tests/scenarios/engine/tap.scenario");
 //
+// Built-in commands (REF: an object name or "A/B", looked up in the current level first, then in
+// the whole scene; a point X Y is in screen pixels, 1080 x 1920, origin bottom-left):
+//   scene FILE                       before start: this scene template instead of MainScene
+//                                    (relative to the script)
+//   levels DIR                       before start: "Levels/LevelN" resolves to DIR/LevelN.json
+//                                    first, then to the assets (fixture levels; relative to the script)
+//   set KEY VALUE                    before start: a stored value (int, or float with a dot)
+//   start [level N]                  create the main scene and run start-up (one frame)
+//   tap REF|X Y                      finger 0 down, a frame, up, a frame
+//   press REF|X Y [finger K]         finger K down, a frame
+//   move REF|X Y [finger K] [in S]   one FingerMove per frame, in a straight line, over S seconds
+//   release [finger K]               finger K up, a frame
+//   drag REF to REF2|X Y [in S]      press, move over S (default 0.3), release
+//   drag REF by DX DY [in S]
+//   hold REF|X Y S                   press, S seconds of frames, release
+//   pinch REF apart|together D [in S]  fingers 0 and 1 about REF's centre, 200 px apart at the
+//                                    near end, D further apart at the far end (default S 0.5)
+//   accel X Y Z / shake / orientation portrait|landscape-left|landscape-right|upside-down
+//   wait S                           S seconds of frames
+//   expect COND [within S]           check now, or each frame until it holds, for at most S seconds
+//   screenshot FILE                  the current frame as a PNG (relative to the working directory)
+//   network on|off / ads fill|no-fill|display-fail
+// Built-in conditions: active REF, inactive REF, text REF "...", event NAME, no-event NAME,
+// haptic soft|medium|success|failure, stored KEY VALUE, interactable REF, not-interactable REF,
+// log "...", probe REF "down,up,click", probe-has REF EVENT, probe-held REF (EventProbe: see
+// event_probe.h). The game adds its own (state, level, lamps, sound...) through
+// GameHooks::addScenarioConditions.
+//
 // Every command and condition is a row of a table (a name, an argument pattern as described in
-// scenario_parser.h, and a function), so the game adds its own through GameHooks::
-// addScenarioConditions. Commands that need the game (input, waits, expectations) are refused
-// before `start`; `scene`, `set`, `network`, `ads`, `accel` and `orientation` may come before it.
+// scenario_parser.h, and a function). Commands that need the game (input, waits, expectations)
+// are refused before `start`; `scene`, `levels`, `set`, `network`, `ads`, `accel` and
+// `orientation` may come before it.
 //
 // Output: the first failed expectation as "FILE:LINE: expected COND, got WHAT" (the run stops
 // there), a script error as "FILE:LINE: message", and always a last line "N passed, N failed".

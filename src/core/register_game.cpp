@@ -1,6 +1,7 @@
 #include "core/register_game.h"
 
 #include "audio/sfx_menager.h"
+#include "core/ads_bridge.h"
 #include "core/custom_hint_controller.h"
 #include "core/game_manager.h"
 #include "interaction/choice_controller.h"
@@ -11,11 +12,23 @@
 #include "interaction/hold_touch.h"
 #include "interaction/rope.h"
 #include "interaction/scene_helpers.h"
+#include "levels/level1.h"
+#include "levels/level2.h"
+#include "levels/level3.h"
+#include "levels/level4.h"
+#include "levels/level5.h"
+#include "levels/level6.h"
+#include "levels/level7.h"
+#include "levels/level8.h"
+#include "levels/level9.h"
+#include "levels/level10.h"
 #include "levels/level_script.h"
 #include "notifications/mobile_notification_manager.h"
 #include "notifications/mobile_notification_manager_ios.h"
 #include "notifications/notification_texts.h"
 #include "platform/engine/registry.h"
+#include "rewards/level_map_controller.h"
+#include "rewards/lucky_wheel_controller.h"
 #include "rewards/progress_gift_controller.h"
 #include "settings/settings_panel_controller.h"
 
@@ -26,6 +39,7 @@ void RegisterGameTypes(engine::Registry& registry) {
   // core
   RegisterGameManager(registry);
   RegisterCustomHintController(registry);
+  RegisterAdsBridge(registry);
   // audio
   RegisterSFXMenager(registry);
   // interaction
@@ -39,6 +53,8 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterRopes(registry);
   // rewards
   RegisterProgressGiftController(registry);
+  RegisterLevelMapController(registry);
+  RegisterLuckyWheelController(registry);
   // settings
   RegisterSettingsPanelController(registry);
   // notifications (the catalogue before the scheduler that reads it)
@@ -47,4 +63,14 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterMobileNotificationManagerIOS(registry);
   // levels (the shared contract first: level classes name it as their base)
   RegisterLevelScript(registry);
+  RegisterLevel1(registry);
+  RegisterLevel2(registry);
+  RegisterLevel3(registry);
+  RegisterLevel4(registry);
+  RegisterLevel5(registry);
+  RegisterLevel6(registry);
+  RegisterLevel7(registry);
+  RegisterLevel8(registry);
+  RegisterLevel9(registry);
+  RegisterLevel10(registry);
 }

@@ -1,4 +1,7 @@
 // A tap target: a tap on the object calls FunctionOnClick while isClickable.
+//
+// A tap is a press and a release on the same object, as the event system reports it (Click at the
+// release). Releasing somewhere else, or a drag taken over by a drag handler, is no tap.
 #pragma once
 
 #include "platform/engine/callback_list.h"

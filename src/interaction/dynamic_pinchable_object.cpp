@@ -1,7 +1,9 @@
 #include "interaction/dynamic_pinchable_object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/engine/draw_list.h"
 #include "platform/engine/game_object.h"
@@ -14,11 +16,29 @@ namespace lateral {
 using engine::Vec2;
 
 namespace {
+
+// The touches still down this frame, in touch-list order: how many, and the first two of them.
+struct DownTouches {
+  int count = 0;
+  const engine::Touch* touch[2] = {nullptr, nullptr};
+};
+
+DownTouches TouchesDown(const engine::Input& input) {
+  DownTouches down;
+  for (const engine::Touch& t : input.touches()) {
+    if (t.phase == engine::TouchPhase::Ended) continue;
+    if (down.count < 2) down.touch[down.count] = &t;
+    ++down.count;
+  }
+  return down;
+}
+
 std::string Number(float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
   return buf;
 }
+
 }  // namespace
 
 void DynamicPinchableObject::Start() {
@@ -30,33 +50,30 @@ void DynamicPinchableObject::Start() {
 }
 
 void DynamicPinchableObject::OnPointerEnter(const engine::PointerEventData&) {
-  const engine::Input& input = scene().input();
-  if (input.touchCount() != 2) return;
-  // Inside: within half the object's on-screen width and height of its position.
+  const DownTouches down = TouchesDown(scene().input());
+  if (down.count != 2) return;
+  // Inside: closer to the object's position on screen than half its on-screen width and height.
   Vec2 corners[4];
   engine::ScreenCorners(*gameObject(), corners);
   const float width = Vec2::Distance(corners[0], corners[3]);
   const float height = Vec2::Distance(corners[0], corners[1]);
   const Vec2 centre = engine::WorldToScreen(*gameObject(), transform()->position());
-  auto inside = [&](Vec2 p) {
-    return std::abs(p.x - centre.x) < width / 2 && std::abs(p.y - centre.y) < height / 2;
-  };
-  isTwoFingerInArea = inside(input.GetTouch(0).position) && inside(input.GetTouch(1).position);
+  auto inside = [&](Vec2 p) { return std::abs(p.x - centre.x) < width / 2 && std::abs(p.y - centre.y) < height / 2; };
+  isTwoFingerInArea = inside(down.touch[0]->position) && inside(down.touch[1]->position);
 }
 
 void DynamicPinchableObject::MeasureDistance() {
-  const engine::Input& input = scene().input();
-  if (input.touchCount() != 2) return;  // keeps its last value
-  const engine::Touch& a = input.GetTouch(0);
-  const engine::Touch& b = input.GetTouch(1);
-  const Vec2 aPrev = a.position - a.deltaPosition, bPrev = b.position - b.deltaPosition;
-  distance = Vec2::Distance(a.position, b.position) - Vec2::Distance(aPrev, bPrev);
+  const DownTouches down = TouchesDown(scene().input());
+  if (down.count != 2) return;  // keeps its last value
+  const engine::Touch& a = *down.touch[0];
+  const engine::Touch& b = *down.touch[1];
+  const Vec2 aBefore = a.position - a.deltaPosition, bBefore = b.position - b.deltaPosition;
+  distance = Vec2::Distance(a.position, b.position) - Vec2::Distance(aBefore, bBefore);
 }
 
 void DynamicPinchableObject::Update() {
-  const engine::Input& input = scene().input();
-  const int touches = input.touchCount();
-  if (touches == 2) totalDistance += distance;  // the value measured in an earlier frame
+  const DownTouches down = TouchesDown(scene().input());
+  if (down.count == 2) totalDistance += distance;  // the value measured in an earlier frame
   if (!isPinchable) return;
 
   if (isTwoFingerInArea) {
@@ -64,27 +81,27 @@ void DynamicPinchableObject::Update() {
     MeasureDistance();
     if (isScalableByPinch) {
       engine::Vec3 s = transform()->localScale();
-      s.x = std::clamp(s.x + distance * 0.001f, zoomOutMin, zoomOutMax);
-      s.y = std::clamp(s.y + distance * 0.001f, zoomOutMin, zoomOutMax);
+      s.x = std::clamp(s.x + distance * kScalePerPixel, zoomOutMin, zoomOutMax);
+      s.y = std::clamp(s.y + distance * kScalePerPixel, zoomOutMin, zoomOutMax);
       transform()->SetLocalScale(s);
     }
   }
-  if (touches < 2) {
+  if (down.count < 2) {
     isTwoFingerInArea = false;
     isPinching = false;
   }
   if (!isGlobalPinchModeOn) return;
 
-  if (touches == 2) {
+  if (down.count == 2) {
     if (!FirstTouch) {
       FirstTouch = true;
-      OnTouchDown = Vec2::Distance(input.GetTouch(0).position, input.GetTouch(1).position);
+      OnTouchDown = Vec2::Distance(down.touch[0]->position, down.touch[1]->position);
       engine::Debug::Log("DOWN" + Number(OnTouchDown));
     }
-    T1 = input.GetTouch(0).position;
-    T2 = input.GetTouch(1).position;
+    T1 = down.touch[0]->position;
+    T2 = down.touch[1]->position;
   }
-  if (touches <= 1 && FirstTouch) {
+  if (down.count <= 1 && FirstTouch) {
     FirstTouch = false;
     OnTouchUp = Vec2::Distance(T1, T2);
     engine::Debug::Log("UP" + Number(OnTouchUp));

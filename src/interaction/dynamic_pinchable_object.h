@@ -5,7 +5,25 @@
 //            apart -> FunctionAfterSplit, together -> FunctionAfterMerge
 //   global   a two-finger gesture anywhere; when it ends, wider than it began -> split, narrower
 //            -> merge
-// Touches 0 and 1 of the touch list are read every frame.
+// Touches 0 and 1 of the touch list are read every frame. A touch counts as down until the frame
+// after it ended: the touch list still shows it, with phase Ended, in the frame it was lifted, and
+// counting it there would add the last measured change to the toggle sum after the decision had
+// been taken (a second, phantom decision at the next release on the object).
+//
+// Frame by frame, toggle mode, both fingers put down on the object and moved apart, finger 0
+// lifted (pointer events come before Update in a frame):
+//   frame 1     both down   Enter sees two touches down: isTwoFingerInArea = both inside.
+//                           Update: totalDistance += distance (0); distance = 0 (nothing moved)
+//   frame 2..k  moving      Update: totalDistance += distance of the frame before, then distance =
+//                           this frame's change (so the sum lags one frame behind the fingers)
+//   frame k+1   0 lifted    Exit (the release) decides on totalDistance: > 0 split, < 0 merge,
+//                           0 nothing; totalDistance = 0. Update: one touch down, the flags clear
+//   later       1 lifted    Exit decides again on a sum of 0: nothing
+// Global mode, the same gesture anywhere on the screen:
+//   first frame with two touches down   FirstTouch, OnTouchDown = their distance, log "DOWN<d>";
+//                                       T1, T2 = their positions (every frame with two down)
+//   first frame with at most one down   OnTouchUp = |T1 - T2|, log "UP<d>", "ZOOM EVENT CALLED!",
+//                                       split if OnTouchDown < OnTouchUp, merge if greater
 #pragma once
 
 #include "platform/engine/callback_list.h"
@@ -20,7 +38,7 @@ namespace lateral {
 
 class DynamicPinchableObject : public engine::Component {
  public:
-  float distance = 0;  // change of finger distance in the last measured frame (positive: apart)
+  float distance = 0;  // change of finger distance in the last measured frame (positive: apart), pixels
   bool isPinching = false;
   bool isPinchable = true;
   bool isScalableByPinch = false;
@@ -30,12 +48,14 @@ class DynamicPinchableObject : public engine::Component {
   engine::CallbackList FunctionAfterMerge;
   float zoomOutMin = 1;
   float zoomOutMax = 8;
-  float totalDistance = 0;
+  float totalDistance = 0;  // toggle mode: sum of distance over the frames with two touches down
   bool isTwoFingerInArea = false;
-  float OnTouchDown = 0;
-  float OnTouchUp = 0;
+  float OnTouchDown = 0;  // global mode: finger distance when the gesture began, pixels
+  float OnTouchUp = 0;    // global mode: finger distance at its last frame with two fingers
   bool FirstTouch = false;
   engine::Vec2 T1, T2;
+
+  static constexpr float kScalePerPixel = 0.001f;
 
   void Start() override;
   void Update() override;

@@ -1,10 +1,13 @@
 #include "interaction/rope.h"
 
-#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/time.h"
 #include "platform/engine/widgets.h"
 
 namespace lateral {
@@ -13,25 +16,36 @@ using engine::Vec2;
 
 void RopeChain::Start() {
   lineRenderer = gameObject()->GetComponent<engine::LineRenderer>();
-  segmentLength = std::max(2, segmentLength);
+  if (!lineRenderer)
+    engine::Debug::LogError(className() + " on '" + gameObject()->path() +
+                            "' has no LineRenderer on its object: the rope moves but is not drawn");
+  if (segmentLength < 2) {
+    engine::Debug::LogError(className() + " on '" + gameObject()->path() + "': segmentLength " +
+                            std::to_string(segmentLength) + " is too short for a rope; using 2 points");
+    segmentLength = 2;
+  }
+  CheckAnchors();
+  // Hanging straight down from the anchor, ropeSegLen apart.
   Vec2 p = StartAnchor();
   ropeSegments.clear();
+  ropeSegments.reserve(segmentLength);
   for (int i = 0; i < segmentLength; ++i) {
     ropeSegments.emplace_back(p);
-    p.y -= ropeSegLen_;  // hanging straight down from the anchor
+    p.y -= ropeSegLen;
   }
 }
 
+void RopeChain::FixedUpdate() { Simulate(static_cast<float>(engine::Time::kFixedDeltaTime)); }
+
 void RopeChain::Simulate(float dt) {
-  if (ropeSegments.empty()) return;
-  // Point 0 is never integrated; the gravity term is multiplied by dt once.
+  if (ropeSegments.size() < 2) return;  // not started yet
   for (size_t i = 1; i < ropeSegments.size(); ++i) {
     RopeSegment& s = ropeSegments[i];
     const Vec2 velocity = s.posNow - s.posOld;
     s.posOld = s.posNow;
-    s.posNow = s.posNow + velocity + gravity_ * dt;
+    s.posNow = s.posNow + velocity + gravity * dt;
   }
-  for (int pass = 0; pass < 50; ++pass) ApplyConstraint();
+  for (int pass = 0; pass < kConstraintPasses; ++pass) ApplyConstraint();
 }
 
 void RopeChain::ApplyConstraint() {
@@ -42,16 +56,16 @@ void RopeChain::ApplyConstraint() {
     RopeSegment a = ropeSegments[i];
     RopeSegment b = ropeSegments[i + 1];
     const float d = (a.posNow - b.posNow).Length();
-    const float error = std::abs(d - ropeSegLen_);
-    Vec2 dir;
-    if (d > ropeSegLen_) dir = (a.posNow - b.posNow).Normalized();
-    else if (d < ropeSegLen_) dir = (b.posNow - a.posNow).Normalized();
+    const float error = std::abs(d - ropeSegLen);
+    Vec2 dir;  // stays (0, 0) at exactly the rest length
+    if (d > ropeSegLen) dir = (a.posNow - b.posNow).Normalized();
+    else if (d < ropeSegLen) dir = (b.posNow - a.posNow).Normalized();
     const Vec2 change = dir * error;
     if (i == 0) {
       b.posNow += change;  // the pinned first point does not move
     } else {
-      a.posNow -= change * 0.5f;
-      b.posNow += change * 0.5f;
+      a.posNow -= change / 2;
+      b.posNow += change / 2;
     }
     ropeSegments[i] = a;
     ropeSegments[i + 1] = b;
@@ -60,8 +74,8 @@ void RopeChain::ApplyConstraint() {
 
 void RopeChain::DrawRope() {
   if (!lineRenderer) return;
-  lineRenderer->startWidth = lineWidth_;
-  lineRenderer->endWidth = lineWidth_;
+  lineRenderer->startWidth = lineWidth;
+  lineRenderer->endWidth = lineWidth;
   std::vector<engine::Vec3> points;
   points.reserve(ropeSegments.size());
   for (const RopeSegment& s : ropeSegments) points.push_back({s.posNow.x, s.posNow.y, 0});
@@ -71,18 +85,25 @@ void RopeChain::DrawRope() {
 
 Vec2 RopeBridge::StartAnchor() const {
   const engine::GameObject* o = StartPoint.get();
-  return o ? o->transform()->position().xy() : transform()->position().xy();
+  return (o ? o->transform() : transform())->position().xy();
 }
 
 Vec2 RopeBridge::EndAnchor() const {
   const engine::GameObject* o = EndPoint.get();
-  return o ? o->transform()->position().xy() : transform()->position().xy();
+  return (o ? o->transform() : transform())->position().xy();
+}
+
+void RopeBridge::CheckAnchors() const {
+  for (auto [name, ref] : {std::pair{"StartPoint", &StartPoint}, std::pair{"EndPoint", &EndPoint}})
+    if (!ref->get())
+      engine::Debug::LogError("RopeBridge on '" + gameObject()->path() + "': " + name +
+                              " is not set; that end hangs from the bridge's own object");
 }
 
 Vec2 Rope::StartAnchor() const {
-  const engine::Scene& s = scene();
-  const Vec2 finger = const_cast<engine::Scene&>(s).input().mousePosition();
-  return const_cast<engine::Scene&>(s).camera().ScreenToWorldPoint({finger.x, finger.y, 0}).xy();
+  engine::Scene& s = scene();
+  const Vec2 finger = s.input().mousePosition();
+  return s.camera().ScreenToWorldPoint({finger.x, finger.y, 0}).xy();
 }
 
 void RegisterRopes(engine::Registry& r) {

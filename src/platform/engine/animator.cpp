@@ -75,12 +75,14 @@ std::string CheckKeyValue(const PropertyInfo& p, const nlohmann::json& v, FieldC
 }
 
 std::string UnknownKeys(const nlohmann::json& j, std::initializer_list<const char*> known) {
-  for (auto& [key, value] : j.items())
+  for (auto& item : j.items()) {
+    const std::string& key = item.key();
     if (std::none_of(known.begin(), known.end(), [&key](const char* k) { return key == k; })) {
       std::string names;
       for (const char* k : known) names += std::string(names.empty() ? "" : ", ") + k;
       return "unknown key '" + key + "' (expected " + names + ")";
     }
+  }
   return "";
 }
 

@@ -54,7 +54,8 @@ void EventProbe::OnDrag(const PointerEventData& data) {
 }
 
 void RegisterEventProbe(Registry& r) {
-  r.Class<EventProbe>("EventProbe").Field("followDrag", &EventProbe::followDrag).Operation("Clear", &EventProbe::Clear);
+  r.Class<EventProbe>("EventProbe").Field("followDrag", &EventProbe::followDrag).Operation("Clear", &EventProbe::Clear)
+      .Operation("Note", &EventProbe::Note);
 }
 
 }  // namespace engine

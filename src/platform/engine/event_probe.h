@@ -28,6 +28,9 @@ class EventProbe : public Component {
   bool isHeld() const { return held_; }  // pressed and not yet released
   int stayCount() const { return stayCount_; }
   void Clear();
+  // Callback lists may write into the probe too ({"call": "EventProbe.Note", "arg": "clicked"}), so
+  // that a scenario sees which lists ran, how often and in what order among the events.
+  void Note(const std::string& text) { received_.push_back(text); }
 
   uint32_t pointerEvents() const override {
     return kPointerDown | kPointerUp | kPointerClick | kPointerEnter | kPointerExit | kBeginDrag | kDrag | kEndDrag |

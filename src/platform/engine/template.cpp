@@ -300,7 +300,18 @@ TemplateLibrary::TemplateLibrary(std::string assetDir, const Registry& registry,
     : assetDir_(std::move(assetDir)), registry_(registry), names_(names) {}
 
 std::string TemplateLibrary::FilePath(std::string_view resourcePath) const {
+  for (const Overlay& o : overlays_) {
+    if (!resourcePath.starts_with(o.prefix)) continue;
+    std::string candidate = o.dir + "/" + std::string(resourcePath.substr(o.prefix.size())) + ".json";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
   return assetDir_ + "/" + std::string(resourcePath) + ".json";
+}
+
+void TemplateLibrary::AddOverlay(std::string prefix, std::string dir) {
+  overlays_.push_back({std::move(prefix), std::move(dir)});
+  cache_.clear();  // a template read before may now come from the overlay
 }
 
 bool TemplateLibrary::Exists(std::string_view resourcePath) const {

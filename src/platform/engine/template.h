@@ -114,9 +114,17 @@ class TemplateLibrary {
   bool Exists(std::string_view resourcePath) const;
   std::string FilePath(std::string_view resourcePath) const;
   const std::string& assetDir() const { return assetDir_; }
+  // Resources under `prefix` (for example "Levels/") are looked for in `dir` first: prefix
+  // "Levels/" and dir "fixtures" make "Levels/Level3" resolve to fixtures/Level3.json when that
+  // file exists, else to the asset folder as usual. Tests and scenarios use fixture levels so.
+  void AddOverlay(std::string prefix, std::string dir);
 
  private:
+  struct Overlay {
+    std::string prefix, dir;
+  };
   std::string assetDir_;
+  std::vector<Overlay> overlays_;
   const Registry& registry_;
   const AssetNames* names_;
   std::vector<std::pair<std::string, std::shared_ptr<const Template>>> cache_;

@@ -82,7 +82,7 @@ void DrawListRenderer::DrawOne(const engine::DrawItem& item, const Letterbox& bo
       if (item.color.a > kInvisible) DrawPicture(item, box);
       break;
     case DrawItem::Kind::Rect:
-      if (item.color.a > kInvisible) DrawTriangles(nullptr, FrameFromCorners(item.corners), FillTriangles(FillOf(item)), item.color, box);
+      if (item.color.a > kInvisible) DrawFilled(nullptr, FrameFromCorners(item.corners), FillOf(item), item.color, box);
       break;
     case DrawItem::Kind::Text:
       if (item.color.a > kInvisible) DrawText(item, box);
@@ -128,7 +128,7 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
     DrawPlaceholder(frame, item.color, box);
     return;
   }
-  DrawTriangles(entry.texture, frame, FillTriangles(FillOf(item)), item.color, box);
+  DrawFilled(entry.texture, frame, FillOf(item), item.color, box);
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
@@ -163,7 +163,7 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
   const float x0 = column == 0 ? 0 : column == 2 ? w - tw : (w - tw) / 2;
   const float y0 = row == 0 ? h - th : row == 2 ? 0 : (h - th) / 2;
   const Frame block{frame.origin + ux * x0 + uy * y0, ux * tw, uy * th};
-  DrawTriangles(entry.texture, block, FillTriangles({}), {1, 1, 1, item.color.a}, box);
+  DrawFilled(entry.texture, block, {}, {1, 1, 1, item.color.a}, box);
 }
 
 void DrawListRenderer::DrawLine(const DrawItem& item, const Letterbox& box) {
@@ -181,9 +181,49 @@ void DrawListRenderer::DrawLine(const DrawItem& item, const Letterbox& box) {
                      static_cast<int>(strip.indices.size()));
 }
 
+void DrawListRenderer::DrawFilled(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, Color color,
+                                  const Letterbox& box) {
+  if (!DrawUpright(texture, frame, fill, color, box)) DrawTriangles(texture, frame, FillTriangles(fill), color, box);
+}
+
+bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, Color color,
+                                   const Letterbox& box) {
+  constexpr float kSlant = 1e-3f;
+  if (std::fabs(frame.right.y) > kSlant || std::fabs(frame.up.x) > kSlant || frame.right.x <= 0 || frame.up.y <= 0)
+    return false;
+  float uv[4];
+  if (!FillRect(fill, uv)) return false;
+  if (uv[2] <= uv[0] || uv[3] <= uv[1]) return true;  // nothing shows
+  const Vec2 topLeft = box.ToOutput(frame.At(uv[0], uv[3]));
+  const Vec2 bottomRight = box.ToOutput(frame.At(uv[2], uv[1]));
+  const SDL_FRect dest{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  const SDL_Color tint = ToSdl(color);
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    SDL_RenderFillRectF(renderer_, &dest);
+    return true;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const int x0 = static_cast<int>(std::lround(uv[0] * tw)), x1 = static_cast<int>(std::lround(uv[2] * tw));
+  const int y0 = static_cast<int>(std::lround((1 - uv[3]) * th)), y1 = static_cast<int>(std::lround((1 - uv[1]) * th));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyF(renderer_, texture, &source, &dest);
+  return true;
+}
+
 void DrawListRenderer::DrawTriangles(SDL_Texture* texture, const Frame& frame, const std::vector<Vec2>& uv, Color color,
                                      const Letterbox& box) {
   if (uv.empty()) return;
+  if (texture) {
+    // The tint goes in the vertices; a modulation left from a plain copy must not apply twice.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
   const SDL_Color tint = ToSdl(color);
   vertices_.clear();
   for (Vec2 t : uv) {
@@ -195,7 +235,7 @@ void DrawListRenderer::DrawTriangles(SDL_Texture* texture, const Frame& frame, c
 
 void DrawListRenderer::DrawPlaceholder(const Frame& frame, Color color, const Letterbox& box) {
   // Loud on purpose: a missing picture should be noticed on screen, not only in the log.
-  DrawTriangles(nullptr, frame, FillTriangles({}), {1, 0, 1, 0.8f * color.a}, box);
+  DrawFilled(nullptr, frame, {}, {1, 0, 1, 0.8f * color.a}, box);
 }
 
 }  // namespace sdl

@@ -46,6 +46,12 @@ class DrawListRenderer {
   void DrawPicture(const engine::DrawItem& item, const Letterbox& box);
   void DrawText(const engine::DrawItem& item, const Letterbox& box);
   void DrawLine(const engine::DrawItem& item, const Letterbox& box);
+  // A fill of a frame: a plain copy when the frame is upright and the fill a rectangle (much faster
+  // in the software renderer), triangles otherwise.
+  void DrawFilled(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, engine::Color color,
+                  const Letterbox& box);
+  bool DrawUpright(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, engine::Color color,
+                   const Letterbox& box);
   void DrawTriangles(SDL_Texture* texture, const Frame& frame, const std::vector<engine::Vec2>& uv,
                      engine::Color color, const Letterbox& box);
   void DrawPlaceholder(const Frame& frame, engine::Color color, const Letterbox& box);

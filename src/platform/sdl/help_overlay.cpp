@@ -18,7 +18,7 @@ void SetBox(DrawItem& item, Vec2 lo, Vec2 hi) {
 std::vector<DrawItem> HelpOverlayItems() {
   static const char* const kLines[] = {
       "Left mouse button: one finger",
-      "Ctrl + drag: pinch (second finger mirrored around the press point)",
+      "Ctrl + drag: pinch (a second finger, mirrored)",
       "Ctrl + Shift + drag: two-finger drag",
       "Right click: pin a finger there; right click it again to lift it",
       "S: shake",

@@ -103,6 +103,23 @@ std::vector<Vec2> FillTriangles(const FillSpec& fill) {
   return out;
 }
 
+bool FillRect(const FillSpec& fill, float uv[4]) {
+  uv[0] = 0; uv[1] = 0; uv[2] = 1; uv[3] = 1;
+  if (!fill.filled) return true;
+  const float a = std::clamp(fill.amount, 0.f, 1.f);
+  const bool fromStart = ((fill.origin % 4) + 4) % 4 % 2 == 0;
+  switch (fill.method) {
+    case FillMethod::Horizontal:
+      if (fromStart) uv[2] = a; else uv[0] = 1 - a;
+      return true;
+    case FillMethod::Vertical:
+      if (fromStart) uv[3] = a; else uv[1] = 1 - a;
+      return true;
+    default:
+      return a >= 1;
+  }
+}
+
 LineStrip BuildLineStrip(const std::vector<Vec2>& input, float startWidth, float endWidth) {
   LineStrip strip;
   std::vector<Vec2> points;

@@ -40,6 +40,10 @@ struct FillSpec {
 // vertical ones from the bottom (0) or top (1).
 std::vector<engine::Vec2> FillTriangles(const FillSpec& fill);
 
+// When what the fill shows is a rectangle (no fill, horizontal, vertical, or a full radial one):
+// true, with its u0, v0, u1, v1. Lets the renderer draw it as a plain copy.
+bool FillRect(const FillSpec& fill, float uv[4]);
+
 // A polyline as a strip of triangles: two vertices per point (left, right of the direction of
 // travel), `along` the fraction of the length at each vertex (for widths and colours), `indices`
 // three per triangle. Widths go linearly from start to end along the length; joins are mitred,

@@ -15,7 +15,7 @@ namespace sdl {
 
 class TextureCache {
  public:
-  static constexpr long kKeepFrames = 240;  // unused this many frames: freed
+  static constexpr long kKeepFrames = 600;  // unused this many frames: freed (2 s at 300 fps)
 
   struct Entry {
     SDL_Texture* texture = nullptr;  // null: making it failed

@@ -94,7 +94,7 @@ std::vector<std::string> CheckConfigValues(const ConfigFile& config) {
   check("attributionToken", token.size() == 6 && AllOf(token, Alnum), "6 letters or digits");
   check("adsNextOutcome", outcome == "fill" || outcome == "no-fill" || outcome == "display-fail",
         "\"fill\", \"no-fill\" or \"display-fail\"");
-  for (const char* key : {"feedbackUrl", "termsUrl", "privacyUrl", "shareUrl"})
+  for (const char* key : {"feedbackUrl", "termsUrl", "privacyUrl", "shareUrl", "rateUrl"})
     check(key, WebAddress(config.Get(key)), "an http:// or https:// address");
   return problems;
 }
