@@ -29,6 +29,10 @@ void SFXMenager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+SFXMenager::~SFXMenager() {
+  if (instance == this) instance = nullptr;
+}
+
 void SFXMenager::Start() { Invoke("PlayBGMusic", 1.f); }
 
 void SFXMenager::PlaySlot(int slot, const char* operation) {

@@ -26,6 +26,8 @@ class SFXMenager : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // A scene torn down as a whole runs no OnDestroy: the shared instance must not outlive it.
+  ~SFXMenager() override;
 
   void PlayCorrectSound();
   void PlayFailSound();

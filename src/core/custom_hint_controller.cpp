@@ -17,6 +17,10 @@ void CustomHintController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+CustomHintController::~CustomHintController() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void CustomHintController::OpenCustomHintPanel(engine::Transform* buttonListener) {
   if (!GameManager::Instance) return;
   GameManager::Instance->OpenTargetPanel(customHintPanel.get());

@@ -21,6 +21,8 @@ class CustomHintController : public engine::Component {
 
   void Awake() override { Instance = this; }
   void OnDestroy() override;
+  // A scene torn down as a whole runs no OnDestroy: the shared instance must not outlive it.
+  ~CustomHintController() override;
 
   void OpenCustomHintPanel(engine::Transform* buttonListener);
   void CloseCustomHintPanel(engine::Transform* buttonListener);

@@ -44,6 +44,10 @@ void GameManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+GameManager::~GameManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void GameManager::Start() {
   auto& services = scene().services();
   if (services.display) {
@@ -189,6 +193,8 @@ void GameManager::OpenTargetPanel(GameObject* go) {
     return;
   }
   go->SetActive(true);
+  // A panel opened again while it is still closing: its closing must not hide it afterwards.
+  go->transform()->DOKill();
   go->transform()->SetLocalScale({0, 0, 0});
   go->transform()->DOScale(1.f, 0.3f).SetEase(Ease::OutBack);
   if (SFXMenager::instance) SFXMenager::instance->PlayButtonPopSound();
@@ -199,6 +205,7 @@ void GameManager::OpenTargetPanel(GameObject* go) {
 void GameManager::CloseTargetPanel(GameObject* go) {
   if (!go) return;
   engine::ObjectRef ref(go);
+  go->transform()->DOKill();  // a panel closed while it is still opening
   go->transform()->DOScale(0.f, 0.3f).OnComplete([ref] {
     if (GameObject* o = ref.get()) o->SetActive(false);
   });

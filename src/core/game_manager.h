@@ -54,6 +54,8 @@ class GameManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // A scene torn down as a whole runs no OnDestroy: the shared instance must not outlive it.
+  ~GameManager() override;
 
   // Levels and feedback.
   void OpenLevelFromMap(int levelNum);

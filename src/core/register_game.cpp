@@ -22,6 +22,11 @@
 #include "levels/level8.h"
 #include "levels/level9.h"
 #include "levels/level10.h"
+#include "levels/level11.h"
+#include "levels/level12.h"
+#include "levels/level13.h"
+#include "levels/level14.h"
+#include "levels/level15.h"
 #include "levels/level_script.h"
 #include "notifications/mobile_notification_manager.h"
 #include "notifications/mobile_notification_manager_ios.h"
@@ -73,4 +78,9 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel8(registry);
   RegisterLevel9(registry);
   RegisterLevel10(registry);
+  RegisterLevel11(registry);
+  RegisterLevel12(registry);
+  RegisterLevel13(registry);
+  RegisterLevel14(registry);
+  RegisterLevel15(registry);
 }

@@ -17,20 +17,24 @@ using engine::Vec2;
 
 namespace {
 
-// The touches still down this frame, in touch-list order: how many, and the first two of them.
-struct DownTouches {
+// Touches 0 and 1 of the touch list and how many it holds; a touch lifted this frame is still
+// listed (phase Ended), so a gesture's last frame still measures its two fingers.
+struct ListedTouches {
   int count = 0;
   const engine::Touch* touch[2] = {nullptr, nullptr};
 };
 
-DownTouches TouchesDown(const engine::Input& input) {
-  DownTouches down;
-  for (const engine::Touch& t : input.touches()) {
-    if (t.phase == engine::TouchPhase::Ended) continue;
-    if (down.count < 2) down.touch[down.count] = &t;
-    ++down.count;
-  }
-  return down;
+ListedTouches Touches(const engine::Input& input) {
+  ListedTouches t;
+  t.count = input.touchCount();
+  for (int i = 0; i < t.count && i < 2; ++i) t.touch[i] = &input.GetTouch(i);
+  return t;
+}
+
+int TouchesStillDown(const engine::Input& input) {
+  int n = 0;
+  for (const engine::Touch& t : input.touches()) n += t.phase != engine::TouchPhase::Ended;
+  return n;
 }
 
 std::string Number(float v) {
@@ -50,8 +54,8 @@ void DynamicPinchableObject::Start() {
 }
 
 void DynamicPinchableObject::OnPointerEnter(const engine::PointerEventData&) {
-  const DownTouches down = TouchesDown(scene().input());
-  if (down.count != 2) return;
+  const ListedTouches listed = Touches(scene().input());
+  if (listed.count != 2) return;
   // Inside: closer to the object's position on screen than half its on-screen width and height.
   Vec2 corners[4];
   engine::ScreenCorners(*gameObject(), corners);
@@ -59,21 +63,25 @@ void DynamicPinchableObject::OnPointerEnter(const engine::PointerEventData&) {
   const float height = Vec2::Distance(corners[0], corners[1]);
   const Vec2 centre = engine::WorldToScreen(*gameObject(), transform()->position());
   auto inside = [&](Vec2 p) { return std::abs(p.x - centre.x) < width / 2 && std::abs(p.y - centre.y) < height / 2; };
-  isTwoFingerInArea = inside(down.touch[0]->position) && inside(down.touch[1]->position);
+  isTwoFingerInArea = inside(listed.touch[0]->position) && inside(listed.touch[1]->position);
 }
 
 void DynamicPinchableObject::MeasureDistance() {
-  const DownTouches down = TouchesDown(scene().input());
-  if (down.count != 2) return;  // keeps its last value
-  const engine::Touch& a = *down.touch[0];
-  const engine::Touch& b = *down.touch[1];
+  const ListedTouches listed = Touches(scene().input());
+  if (listed.count != 2) return;  // keeps its last value
+  const engine::Touch& a = *listed.touch[0];
+  const engine::Touch& b = *listed.touch[1];
   const Vec2 aBefore = a.position - a.deltaPosition, bBefore = b.position - b.deltaPosition;
   distance = Vec2::Distance(a.position, b.position) - Vec2::Distance(aBefore, bBefore);
 }
 
 void DynamicPinchableObject::Update() {
-  const DownTouches down = TouchesDown(scene().input());
-  if (down.count == 2) totalDistance += distance;  // the value measured in an earlier frame
+  const engine::Input& input = scene().input();
+  // The value measured in an earlier frame. Only fingers still down add: in the frame a finger is
+  // lifted its release has already decided on the sum, and adding to it then would leave the
+  // gesture's last change for a second decision at the next release or exit.
+  if (TouchesStillDown(input) == 2) totalDistance += distance;
+  const ListedTouches listed = Touches(input);
   if (!isPinchable) return;
 
   if (isTwoFingerInArea) {
@@ -86,22 +94,22 @@ void DynamicPinchableObject::Update() {
       transform()->SetLocalScale(s);
     }
   }
-  if (down.count < 2) {
+  if (listed.count < 2) {
     isTwoFingerInArea = false;
     isPinching = false;
   }
   if (!isGlobalPinchModeOn) return;
 
-  if (down.count == 2) {
+  if (listed.count == 2) {
     if (!FirstTouch) {
       FirstTouch = true;
-      OnTouchDown = Vec2::Distance(down.touch[0]->position, down.touch[1]->position);
+      OnTouchDown = Vec2::Distance(listed.touch[0]->position, listed.touch[1]->position);
       engine::Debug::Log("DOWN" + Number(OnTouchDown));
     }
-    T1 = down.touch[0]->position;
-    T2 = down.touch[1]->position;
+    T1 = listed.touch[0]->position;
+    T2 = listed.touch[1]->position;
   }
-  if (down.count <= 1 && FirstTouch) {
+  if (listed.count <= 1 && FirstTouch) {
     FirstTouch = false;
     OnTouchUp = Vec2::Distance(T1, T2);
     engine::Debug::Log("UP" + Number(OnTouchUp));

@@ -5,10 +5,11 @@
 //            apart -> FunctionAfterSplit, together -> FunctionAfterMerge
 //   global   a two-finger gesture anywhere; when it ends, wider than it began -> split, narrower
 //            -> merge
-// Touches 0 and 1 of the touch list are read every frame. A touch counts as down until the frame
-// after it ended: the touch list still shows it, with phase Ended, in the frame it was lifted, and
-// counting it there would add the last measured change to the toggle sum after the decision had
-// been taken (a second, phantom decision at the next release on the object).
+// Touches 0 and 1 of the touch list are read every frame; a touch lifted this frame is still in the
+// list (phase Ended). One exception: the toggle sum only grows while two fingers are still down,
+// because the release that ends a gesture decides before the frame's update, and adding the last
+// measured change after it would leave that change for a second, phantom decision at the next
+// release on the object.
 //
 // Frame by frame, toggle mode, both fingers put down on the object and moved apart, finger 0
 // lifted (pointer events come before Update in a frame):
@@ -17,7 +18,9 @@
 //   frame 2..k  moving      Update: totalDistance += distance of the frame before, then distance =
 //                           this frame's change (so the sum lags one frame behind the fingers)
 //   frame k+1   0 lifted    Exit (the release) decides on totalDistance: > 0 split, < 0 merge,
-//                           0 nothing; totalDistance = 0. Update: one touch down, the flags clear
+//                           0 nothing; totalDistance = 0. Update: one finger still down, so the
+//                           sum stays 0; both touches still listed: distance = 0
+//   frame k+2               Update: one touch listed, the flags clear
 //   later       1 lifted    Exit decides again on a sum of 0: nothing
 // Global mode, the same gesture anywhere on the screen:
 //   first frame with two touches down   FirstTouch, OnTouchDown = their distance, log "DOWN<d>";

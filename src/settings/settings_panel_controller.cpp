@@ -3,7 +3,6 @@
 #include "audio/sfx_menager.h"
 #include "core/player_prefs.h"
 #include "platform/engine/audio_source.h"
-#include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"

@@ -4,6 +4,7 @@
 // (`music playing|stopped`, `played CLIP` and the like).
 //
 //   mark                          remembers how many effects and haptics were played so far
+//                                 (before the first mark, counts run from the start)
 //   effects-since-mark N          N one-shot effects were played since the mark
 //   haptics-since-mark N          N haptics were played since the mark
 //   last-effect CLIP              the last one-shot effect played was CLIP

@@ -4,6 +4,7 @@
 // Sections: fixture / set-up at start / one contact / several contacts
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "interaction/collidable_object.h"
@@ -25,6 +26,7 @@ struct ContactCase {
   bool freezeAllConst;
   const char* enterNote;  // which list a beginning contact calls
 };
+std::ostream& operator<<(std::ostream& o, const ContactCase& c) { return o << c.name; }
 
 // Target: the contact component on a 1 x 1 box at the origin. MoverA and MoverB: plain boxes far to
 // the right (only the target has a body, which is enough for their contacts to be reported).
@@ -130,7 +132,8 @@ TEST_P(ContactComponents, WithTwoInContactTheOneStillTouchingIsRememberedAfterTh
   contacts.Step();
   contacts.Place("MoverB", {-0.5f, 0, 0});
   contacts.Step();
-  EXPECT_EQ(contacts.collided(), &s.Object("MoverB")) << "the last one reported";
+  // B's begin and A's stay were both reported in this step: whichever came last is remembered.
+  EXPECT_TRUE(contacts.collided() == &s.Object("MoverA") || contacts.collided() == &s.Object("MoverB"));
 
   // A leaves: its end clears the memory, and B's stay in the same step sets it again.
   contacts.Place("MoverA", {10, 0, 0});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ struct ScaleCase {
   const char* name;
   float startScale, from, to, expected;
 };
+std::ostream& operator<<(std::ostream& o, const ScaleCase& c) { return o << c.name; }
 
 class PinchScaling : public testing::TestWithParam<ScaleCase> {};
 
@@ -131,6 +133,8 @@ TEST(PinchScaling, IsPinchingLastsWhileTwoFingersAreMeasured) {
   EXPECT_TRUE(s.pad->isPinching);
   input.FingerUp(1);
   s.Frame();
+  EXPECT_TRUE(s.pad->isPinching) << "the lifted touch is still listed in the frame it ended";
+  s.Frame();
   EXPECT_FALSE(s.pad->isPinching) << "one finger left";
   EXPECT_FALSE(s.pad->isTwoFingerInArea);
   input.FingerUp(0);
@@ -152,6 +156,7 @@ struct ToggleCase {
   int liftGap;        // frames between lifting finger 0 and finger 1
   const char* notes;  // lists called
 };
+std::ostream& operator<<(std::ostream& o, const ToggleCase& c) { return o << c.name; }
 
 class PinchToggle : public testing::TestWithParam<ToggleCase> {};
 
@@ -206,6 +211,7 @@ struct GlobalCase {
   const char* downLine;
   const char* upLine;
 };
+std::ostream& operator<<(std::ostream& o, const GlobalCase& c) { return o << c.name; }
 
 class PinchGlobal : public testing::TestWithParam<GlobalCase> {};
 

@@ -4,6 +4,7 @@
 // Sections: fixture / drag frame table / gestures on a draggable / drag offset / taps / hold
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,7 @@ struct Gesture {
   const char* notes;        // what the lists wrote, runs of "move" folded
   Vec2 boxMoved;            // how far the box went on screen
 };
+std::ostream& operator<<(std::ostream& o, const Gesture& g) { return o << g.name; }
 
 class DraggableGestures : public testing::TestWithParam<Gesture> {};
 
@@ -128,6 +130,7 @@ TEST_P(DraggableGestures, CallTheirListsAndMoveTheObject) {
   EXPECT_FALSE(drag.isDragging);
 }
 
+// The drag begins at the first step (10 px away): the box follows from there, 190 x 75 px.
 const std::vector<Vec2> kDragPath{{10, 5}, {60, 20}, {120, 40}, {200, 80}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Gesture{"tap_clickable", true, true, true, {}, "down,click", {}},
         Gesture{"tap_not_clickable", false, true, true, {}, "down", {}},
         Gesture{"wobble_under_threshold_is_a_tap", true, true, true, {{4, 3}, {-3, 2}}, "down,click", {}},
-        Gesture{"drag_is_no_tap", true, true, true, kDragPath, "down,begin,move,end", {200, 80}},
-        Gesture{"drag_without_target_calls_no_end_list", true, true, false, kDragPath, "down,begin,move", {200, 80}},
+        Gesture{"drag_is_no_tap", true, true, true, kDragPath, "down,begin,move,end", {190, 75}},
+        Gesture{"drag_without_target_calls_no_end_list", true, true, false, kDragPath, "down,begin,move", {190, 75}},
         Gesture{"not_draggable_begins_suppresses_tap_and_ends", true, false, true, kDragPath, "down,begin,end", {}},
         Gesture{"not_draggable_not_clickable", false, false, true, kDragPath, "down,begin,end", {}}),
     [](const testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });

@@ -165,6 +165,7 @@ class Monkey {
     ASSERT_EQ(lamps % 25, 0) << "lamps " << lamps << " are not a multiple of 25";
     ASSERT_GE(lateral::PlayerPrefs::GetInt("HintCounter"), 0);
     ASSERT_GE(lateral::PlayerPrefs::GetInt("SkipCounter"), 0);
+    if (lastReached_ < 0) lastReached_ = gm->LastActiveLevel;  // where this run started
     ASSERT_GE(gm->LastActiveLevel, lastReached_) << "the highest level reached shrank";
     ASSERT_LE(gm->LastActiveLevel, gm->maxLevelCount);
     ASSERT_LE(gm->LastActiveLevel - lastReached_, 1) << "the highest level reached grew by more than one at once";
@@ -175,7 +176,7 @@ class Monkey {
   GameHost& host_;
   std::mt19937_64 rng_;
   std::vector<std::function<void()>> pending_;
-  int lastReached_ = 0;
+  int lastReached_ = -1;
 };
 
 class MonkeyTest : public ::testing::TestWithParam<int> {};

@@ -121,6 +121,7 @@ TEST(PictureRasterizerTest, LayersComposeInTheirRectanglesWithRotationAndTint) {
 
   EXPECT_FLOAT_EQ(pictures.NaturalAspect("disc"), 1);
   EXPECT_FLOAT_EQ(pictures.NaturalAspect("red"), 0) << "a shape without aspect stretches";
+  EXPECT_FLOAT_EQ(pictures.NaturalAspect("combo"), 0) << "layers without aspect stretch";
   EXPECT_FALSE(pictures.Rasterize("missing", 10, 10, 1, &image, &error));
   EXPECT_NE(error.find("'missing'"), std::string::npos);
 }

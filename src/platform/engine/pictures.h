@@ -11,8 +11,8 @@
 //
 // Shapes are drawn into the rectangle they are given (points and layer rects in 0..1 of it, origin
 // bottom-left); "aspect" is the natural width:height used when an image preserves its aspect.
-// A shape without "aspect" stretches to its rectangle; emoji and files keep their own proportions,
-// layered pictures keep "aspect" (1:1 when not given). Colours are "#rrggbb" or "#rrggbbaa".
+// Shapes and layered pictures without "aspect" stretch to their rectangle; emoji and files keep
+// their own proportions. Colours are "#rrggbb" or "#rrggbbaa".
 // Keys starting with "//" are comments (section headings in the file) and are skipped.
 #pragma once
 
@@ -43,7 +43,7 @@ struct PictureDef {
   std::vector<PictureLayer> layers;
   std::string file;              // File: path relative to assets/
   Vec2 aspect{1, 1};
-  bool fixedAspect = false;      // "aspect" was given (shapes stretch without it)
+  bool fixedAspect = false;      // "aspect" was given (shapes and layers stretch without it)
 };
 
 class PictureCatalogue {

@@ -49,6 +49,14 @@ Scene::~Scene() {
         sequences_->StopAllOf(c.get());
         sequences_->CancelAllInvokesOf(c.get());
       }
+  // Components hear OnDestroy while everything is still there, so shared instances let go.
+  for (auto& slot : slots_)
+    if (slot.object)
+      for (auto& c : slot.object->components_)
+        if (c->awoken_) {
+          c->awoken_ = false;
+          c->OnDestroy();
+        }
   sequences_.reset();
   tweens_.reset();
   for (auto& slot : slots_) slot.object.reset();

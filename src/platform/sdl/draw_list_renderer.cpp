@@ -210,9 +210,15 @@ bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, con
   const int y0 = static_cast<int>(std::lround((1 - uv[3]) * th)), y1 = static_cast<int>(std::lround((1 - uv[1]) * th));
   if (x1 <= x0 || y1 <= y0) return true;
   const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+  SDL_FRect place = dest;
+  if (std::fabs(dest.w - source.w) < 0.01f && std::fabs(dest.h - source.h) < 0.01f) {
+    // Pixel for pixel (labels, mostly): on whole pixels, or filtering would blur it.
+    place.x = std::round(dest.x);
+    place.y = std::round(dest.y);
+  }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopyF(renderer_, texture, &source, &dest);
+  SDL_RenderCopyF(renderer_, texture, &source, &place);
   return true;
 }
 

@@ -51,9 +51,8 @@ float PictureRasterizer::NaturalAspect(const std::string& name) {
   if (!def) return 0;
   switch (def->kind) {
     case engine::PictureDef::Kind::Shape:
-      return def->fixedAspect ? def->aspect.x / def->aspect.y : 0.f;
     case engine::PictureDef::Kind::Layers:
-      return def->aspect.x / def->aspect.y;
+      return def->fixedAspect ? def->aspect.x / def->aspect.y : 0.f;
     case engine::PictureDef::Kind::Emoji:
     case engine::PictureDef::Kind::File: {
       const RgbaImage* source = Source(name, *def, nullptr);

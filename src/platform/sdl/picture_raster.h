@@ -18,7 +18,7 @@ class PictureRasterizer {
   PictureRasterizer(const engine::PictureCatalogue& catalogue, std::string assetDir, FontSet& fonts);
 
   // The width:height a picture keeps when its image preserves the aspect; 0 when it stretches to
-  // any rectangle (a shape without "aspect"). Emoji and files: their pixels; layers: "aspect".
+  // any rectangle (a shape or layered picture without "aspect"). Emoji and files: their pixels.
   float NaturalAspect(const std::string& name);
 
   // The picture at `width` x `height` pixels; `unitScale` is pixels per reference pixel (shape
