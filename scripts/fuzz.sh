@@ -18,10 +18,13 @@ find tests/scenarios -name '*.scenario' -exec cp -n {} "$work/scenario/" \; 2>/d
 status=0
 for target in template scenario; do
   regressions="tests/fuzz/regressions/$target"
+  mkdir -p "$regressions"
   exe="build/fuzz/tests/fuzz/fuzz_$target"
-  if compgen -G "$regressions/*" >/dev/null; then
+  kept=$(find "$regressions" -type f ! -name README.md)
+  if [ -n "$kept" ]; then
     echo "== fuzz_$target: replaying kept crash inputs"
-    "$exe" "$regressions"/* || status=1
+    # shellcheck disable=SC2086
+    "$exe" $kept || status=1
   fi
   echo "== fuzz_$target: fuzzing for ${seconds}s"
   "$exe" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \

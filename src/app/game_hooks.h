@@ -23,6 +23,8 @@ struct GameHooks {
   std::function<void(ScenarioRunner&)> addScenarioConditions;
   // Shows a loading error to the player in-game.
   std::function<void(engine::Scene&, const std::string& message)> showError;
+  // The app went to the background (true) or came back to the foreground (false).
+  std::function<void(engine::Scene&, bool toBackground)> onBackground;
 };
 
 void InstallGameHooks(GameHooks& hooks);  // defined by the game (src/core/game_hooks.cpp)

@@ -53,6 +53,7 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   hooks.onQuit = [&] { host.Save(); };
   hooks.onBackground = [&](bool toBackground) {
     if (toBackground) host.Save();
+    if (host.hooks().onBackground) host.hooks().onBackground(host.scene(), toBackground);
   };
   hooks.targetFrameRate = [&] { return host.services().display->targetFrameRate(); };
   hooks.neverSleep = [&] { return host.services().display->neverSleep(); };

@@ -38,10 +38,19 @@ void AdsBridge::Awake() {
 }
 
 void AdsBridge::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
+  if (Instance == this) Instance = nullptr;
+  Unsubscribe();
+}
+
+AdsBridge::~AdsBridge() {
+  if (Instance == this) Instance = nullptr;
+  Unsubscribe();
+}
+
+void AdsBridge::Unsubscribe() {
   // The service outlives the scene's objects: it must not call into a bridge that is gone.
-  if (engine::AdService* ads = scene().services().ads) ads->SetRewardedEvents({});
+  if (_ads) _ads->SetRewardedEvents({});
+  _ads = nullptr;
 }
 
 void AdsBridge::ReportAppActivation() {
@@ -143,6 +152,7 @@ void AdsBridge::SubscribeRewardedEvents() {
     if (AdsBridge* bridge = self.get()) bridge->PayReward(bridge->_videoType, /*withShowcase=*/true);
   };
   ads->SetRewardedEvents(std::move(events));
+  _ads = ads;
 }
 
 // ---- rewards -------------------------------------------------------------------------------------

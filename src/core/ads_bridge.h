@@ -13,6 +13,7 @@
 #include "platform/engine/object_ref.h"
 
 namespace engine {
+class AdService;
 class Registry;
 class Text;
 }  // namespace engine
@@ -38,6 +39,9 @@ class AdsBridge : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // A scene torn down as a whole runs no OnDestroy: the shared instance must not outlive it, and
+  // the advertising service (which outlives every scene) must not call into it.
+  ~AdsBridge() override;
 
   void ShowRewardedAd(int ID);
   void LoadRewardedAd();
@@ -54,9 +58,11 @@ class AdsBridge : public engine::Component {
   void PayReward(int kind, bool withShowcase);
   void ShowShowcase(const std::string& amount);
   void ReportAppActivation();
+  void Unsubscribe();
   std::string Setting(const char* key) const;
 
   int _videoType = 0;
+  engine::AdService* _ads = nullptr;  // the service this bridge subscribed to
 };
 
 void RegisterAdsBridge(engine::Registry& r);

@@ -9,7 +9,8 @@
 //   sound OPERATION                    SFXMenager called that operation (whether or not it was heard)
 //   played CLIP / not-played CLIP      the audio service was (not) asked to play that effect clip
 //   music playing|stopped              the background music player's state
-//   and the settings panel's (settings/settings_scenario_conditions.h)
+//   and the settings panel's (settings/settings_scenario_conditions.h) and the rewards screens'
+//   (rewards/rewards_scenario_conditions.h)
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -18,9 +19,11 @@
 #include "app/game_hooks.h"
 #include "app/scenario_runner.h"
 #include "audio/sfx_menager.h"
+#include "core/ads_bridge.h"
 #include "core/game_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
+#include "rewards/rewards_scenario_conditions.h"
 #include "settings/settings_scenario_conditions.h"
 
 namespace {
@@ -98,6 +101,7 @@ void AddConditions(ScenarioRunner& runner) {
     return {got == a.Text("state"), got};
   });
   lateral::AddSettingsScenarioConditions(runner);  // switch pictures, dialogs, pages, effects since a mark
+  lateral::AddRewardsScenarioConditions(runner);  // gift bar fill, where the wheel landed and what it paid
 }
 
 // A long list of loading problems is cut for the dialog; the log has all of them.
@@ -137,4 +141,7 @@ void InstallGameHooks(GameHooks& hooks) {
       dialogs->ShowDialog("Something went wrong", ShortForDialog(message), {"OK"}, [](int) {});
   };
   hooks.addScenarioConditions = AddConditions;
+  hooks.onBackground = [](engine::Scene&, bool toBackground) {
+    if (lateral::AdsBridge* ads = lateral::AdsBridge::Instance) ads->OnApplicationPause(toBackground);
+  };
 }

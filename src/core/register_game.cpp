@@ -27,6 +27,11 @@
 #include "levels/level13.h"
 #include "levels/level14.h"
 #include "levels/level15.h"
+#include "levels/level16.h"
+#include "levels/level17.h"
+#include "levels/level18.h"
+#include "levels/level19.h"
+#include "levels/level20.h"
 #include "levels/level_script.h"
 #include "notifications/mobile_notification_manager.h"
 #include "notifications/mobile_notification_manager_ios.h"
@@ -83,4 +88,9 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel13(registry);
   RegisterLevel14(registry);
   RegisterLevel15(registry);
+  RegisterLevel16(registry);
+  RegisterLevel17(registry);
+  RegisterLevel18(registry);
+  RegisterLevel19(registry);
+  RegisterLevel20(registry);
 }

@@ -72,11 +72,11 @@ void Level9::FallInLove(GameObject* girl) {
   for (const Rise& r : rises) {
     if (!r.symbol) continue;
     engine::Transform* t = r.symbol->transform();
-    engine::TweenHandle grow = t->DOScale(1.f, r.growSeconds).SetEase(Ease::InOutBounce).handle();
+    t->DOScale(1.f, r.growSeconds).SetEase(Ease::InOutBounce);
     t->DOLocalMove(kAboveHisHead, r.moveSeconds).SetDelay(r.moveDelay);
-    // The last symbol is still growing when they vanish: the shrink ends its growth, so the
-    // growth's final step cannot bring it back.
-    t->DOScale(0.f, 0.1f).SetDelay(1.4f).OnStart([grow]() mutable { grow.Kill(); });
+    // The last one is still growing when the shrink starts; both end on the same frame, and the
+    // shrink, started later, has the last word.
+    t->DOScale(0.f, 0.1f).SetDelay(1.4f);
   }
   StartEndSequence(HappyEnding());
 }

@@ -12,4 +12,9 @@ bool IsDroppedOn(const engine::GameObject* target, const engine::GameObject* dra
   return false;
 }
 
+void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown) {
+  for (const engine::ObjectRef& object : objects)
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
 }  // namespace lateral

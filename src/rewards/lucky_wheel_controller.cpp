@@ -55,6 +55,10 @@ void LuckyWheelController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+LuckyWheelController::~LuckyWheelController() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void LuckyWheelController::OnEnable() {
   StartIdleTurning();
 

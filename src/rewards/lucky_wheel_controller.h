@@ -62,6 +62,8 @@ class LuckyWheelController : public engine::Component {
 
   void Awake() override { Instance = this; }
   void OnDestroy() override;
+  // A scene torn down as a whole runs no OnDestroy: the shared instance must not outlive it.
+  ~LuckyWheelController() override;
   void OnEnable() override;   // the panel opened
   void OnDisable() override;  // the panel closed
 

@@ -45,6 +45,10 @@ void ProgressGiftController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+ProgressGiftController::~ProgressGiftController() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void ProgressGiftController::SetBarText(float fill) {
   if (engine::Text* t = progressAmountText.get()) t->text = "%" + std::to_string(RoundHalfToEven(Clamp01(fill) * 100.0));
 }

@@ -38,6 +38,8 @@ class ProgressGiftController : public engine::Component {
   void Awake() override { Instance = this; }
   void Start() override;
   void OnDestroy() override;
+  // A scene torn down as a whole runs no OnDestroy: the shared instance must not outlive it.
+  ~ProgressGiftController() override;
 
   void SetInitialValues();
   void ProgressToGift();

@@ -36,6 +36,11 @@ const Slot kSlots[] = {
     {&SFXMenager::PlayClockSetted, "clock"},         {&SFXMenager::PlayWheelSpin, "wheel_spin"},
 };
 
+void Play(const Slot& slot) {
+  SFXMenager* sfx = SFXMenager::instance;
+  (sfx->*slot.play)();
+}
+
 size_t SoftHaptics(SpineGame& game) {
   const auto& played = game.host().services().haptics->played();
   return static_cast<size_t>(std::count(played.begin(), played.end(), engine::HapticType::SoftImpact));
@@ -55,7 +60,7 @@ TEST(SpineSound, EachOperationPlaysItsOwnSlotOnceAndOnlyTheEvidenceOnesBuzz) {
   for (size_t i = 0; i < std::size(kSlots); ++i) {
     SCOPED_TRACE(kSlots[i].clip);
     const size_t effects = game.Effects().size(), haptics = SoftHaptics(game);
-    (SFXMenager::instance->*kSlots[i].play)();
+    Play(kSlots[i]);
     ASSERT_EQ(game.Effects().size(), effects + 1);
     EXPECT_EQ(game.Effects().back(), kSlots[i].clip);
     const bool buzzes = i == 6 || i == 7;
@@ -73,7 +78,7 @@ TEST(SpineSound, SoundOffSilencesEveryEffectButTheEvidenceHapticsStillFire) {
     game.Start();
     game.Tap("WrongAnswer1");
     const size_t haptics = SoftHaptics(game);
-    for (const Slot& s : kSlots) (SFXMenager::instance->*s.play)();
+    for (const Slot& s : kSlots) Play(s);
     EXPECT_TRUE(game.Effects().empty());
     EXPECT_EQ(SoftHaptics(game), haptics + 2);
   }
