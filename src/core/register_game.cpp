@@ -32,6 +32,11 @@
 #include "levels/level18.h"
 #include "levels/level19.h"
 #include "levels/level20.h"
+#include "levels/level21.h"
+#include "levels/level22.h"
+#include "levels/level23.h"
+#include "levels/level24.h"
+#include "levels/level25.h"
 #include "levels/level_script.h"
 #include "notifications/mobile_notification_manager.h"
 #include "notifications/mobile_notification_manager_ios.h"
@@ -93,4 +98,9 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel18(registry);
   RegisterLevel19(registry);
   RegisterLevel20(registry);
+  RegisterLevel21(registry);
+  RegisterLevel22(registry);
+  RegisterLevel23(registry);
+  RegisterLevel24(registry);
+  RegisterLevel25(registry);
 }

@@ -45,21 +45,26 @@ void RopeChain::Simulate(float dt) {
     s.posOld = s.posNow;
     s.posNow = s.posNow + velocity + gravity * dt;
   }
-  for (int pass = 0; pass < kConstraintPasses; ++pass) ApplyConstraint();
+  // Nothing moves the anchors during the step: every pass pins to the same places.
+  const Vec2 start = StartAnchor();
+  const Vec2 end = PinsEnd() ? EndAnchor() : Vec2{};
+  for (int pass = 0; pass < kConstraintPasses; ++pass) ApplyConstraint(start, end);
 }
 
-void RopeChain::ApplyConstraint() {
+void RopeChain::ApplyConstraint(Vec2 start, Vec2 end) {
   const size_t n = ropeSegments.size();
-  ropeSegments[0].posNow = StartAnchor();
-  if (PinsEnd()) ropeSegments[n - 1].posNow = EndAnchor();
+  ropeSegments[0].posNow = start;
+  if (PinsEnd()) ropeSegments[n - 1].posNow = end;
   for (size_t i = 0; i + 1 < n; ++i) {
     RopeSegment a = ropeSegments[i];
     RopeSegment b = ropeSegments[i + 1];
-    const float d = (a.posNow - b.posNow).Length();
+    const Vec2 apart = a.posNow - b.posNow;
+    const float d = apart.Length();
     const float error = std::abs(d - ropeSegLen);
     Vec2 dir;  // stays (0, 0) at exactly the rest length
-    if (d > ropeSegLen) dir = (a.posNow - b.posNow).Normalized();
-    else if (d < ropeSegLen) dir = (b.posNow - a.posNow).Normalized();
+    // Dividing by d is what normalising does (the same length, computed once).
+    if (d > ropeSegLen) dir = apart / d;
+    else if (d < ropeSegLen && d > 0) dir = -apart / d;
     const Vec2 change = dir * error;
     if (i == 0) {
       b.posNow += change;  // the pinned first point does not move

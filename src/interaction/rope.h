@@ -63,7 +63,7 @@ class RopeChain : public engine::Component {
   virtual void CheckAnchors() const {}
 
  private:
-  void ApplyConstraint();
+  void ApplyConstraint(engine::Vec2 start, engine::Vec2 end);  // one pass
 };
 
 class RopeBridge : public RopeChain {
