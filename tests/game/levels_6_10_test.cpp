@@ -6,7 +6,10 @@
 // Sections: harness / level 8: the kitten's slot / level 9: the girls / evidence levels 6 and 10
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,7 @@ struct EvidenceCase {
   std::vector<std::string> evidence;
   bool pulsesButtons;  // a press scales the pressed answer up and back
 };
+void PrintTo(const EvidenceCase& c, std::ostream* os) { *os << "level " << c.level; }
 
 class EvidenceLevels : public testing::TestWithParam<EvidenceCase> {};
 

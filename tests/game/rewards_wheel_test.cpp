@@ -229,11 +229,11 @@ TEST(WheelLamps, ReopeningStartsTheChaseAgainFromTheBottomOnTheLeftAndTheTopOnTh
 
 TEST(WheelSpin, EverySectionLandsInItsRangeShowsItsPictureAndPaysItsPrize) {
   WheelGame w;
-  w.game.store().SetFloat("LAST_PROGRESS_AMOUNT", 63);
   for (const SectionRow& row : kTable) {
     SCOPED_TRACE(row.section);
     const int lamps = w.Lamps(), hints = w.Hints(), skips = w.Skips();
     const int completed = w.game.EventCount("LEVEL_8_COMPLETED");
+    const float bar = w.game.store().GetFloat("LAST_PROGRESS_AMOUNT");
 
     w.SpinTo(row.section);
     EXPECT_EQ(WheelSectionOfDraw(static_cast<int>(w.wheel->randomPercent)), row.section);
@@ -261,7 +261,7 @@ TEST(WheelSpin, EverySectionLandsInItsRangeShowsItsPictureAndPaysItsPrize) {
       EXPECT_TRUE(paid == 50 || paid == 75 || paid == 100) << paid;
       ProgressGiftController::Instance->CloseGetGiftPanel();
       EXPECT_FALSE(w.game.Active("getGiftPanel"));
-      EXPECT_FLOAT_EQ(w.game.store().GetFloat("LAST_PROGRESS_AMOUNT"), 63) << "the wheel's gift left the bar";
+      EXPECT_FLOAT_EQ(w.game.store().GetFloat("LAST_PROGRESS_AMOUNT"), bar) << "the wheel's gift left the bar";
     } else {
       EXPECT_EQ(w.Lamps(), lamps + (row.prize == WheelPrize::Lamps ? row.amount : 0));
       EXPECT_TRUE(w.game.Active("WheelPrizeDisplay"));
