@@ -1,6 +1,7 @@
 // Templates: reading values, checking a template before it is used, making objects from it, and
 // the library that finds templates by resource path.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -542,7 +543,7 @@ TEST_F(TemplateTest, LibraryRefusesPathsThatLeaveTheAssetFolder) {
 }
 
 TEST_F(TemplateTest, LibraryDoesNotKeepFailuresSoAFixedFileLoads) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "loader_library_retry";
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("loader_library_retry_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "Level5.json";
   std::ofstream(file) << R"({ "name": "Level5", "components": [ { "type": "Tagret" } ] })";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/engine/log.h"
 #include "platform/headless/recording_audio.h"
@@ -38,7 +39,7 @@ class MixerAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::path(::testing::TempDir()) / "mixer_audio_assets";
+    dir_ = fs::path(::testing::TempDir()) / ("mixer_audio_assets_" + std::to_string(::getpid()));
     fs::create_directories(dir_ / "sounds");
     WriteWav(dir_ / "sounds" / "beep.wav", 20);
     WriteWav(dir_ / "sounds" / "tune.wav", 20);

@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unistd.h>
+
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/rgba_image.h"
 
@@ -24,7 +27,7 @@ constexpr char kFixturePictures[] = R"({
 class RenderPngTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    assets_ = new std::filesystem::path(std::filesystem::path(::testing::TempDir()) / "render_png_assets");
+    assets_ = new std::filesystem::path(std::filesystem::path(::testing::TempDir()) / ("render_png_assets_" + std::to_string(::getpid())));
     std::filesystem::create_directories(*assets_);
     std::ofstream(*assets_ / "pictures.json") << kFixturePictures;
   }
@@ -63,7 +66,7 @@ class RenderPngTest : public ::testing::Test {
 
   // Renders and reads back the PNG; pixels are then looked up in reference coordinates (y up).
   void Render(const engine::DrawList& list) {
-    const std::string png = (std::filesystem::path(::testing::TempDir()) / "render_png_fixture.png").string();
+    const std::string png = (std::filesystem::path(::testing::TempDir()) / ("render_png_fixture_" + std::to_string(::getpid()) + ".png")).string();
     std::string error;
     ASSERT_TRUE(sdl::RenderToPng(list, assets_->string(), png, &error)) << error;
     SDL_Surface* surface = IMG_Load(png.c_str());
