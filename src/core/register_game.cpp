@@ -37,7 +37,18 @@
 #include "levels/level23.h"
 #include "levels/level24.h"
 #include "levels/level25.h"
+#include "levels/level36.h"
+#include "levels/level37.h"
+#include "levels/level38.h"
+#include "levels/level39.h"
+#include "levels/level40.h"
+#include "levels/level31.h"
+#include "levels/level32.h"
+#include "levels/level33.h"
+#include "levels/level34.h"
+#include "levels/level35.h"
 #include "levels/level_script.h"
+#include "levels/level_shapes.h"
 #include "notifications/mobile_notification_manager.h"
 #include "notifications/mobile_notification_manager_ios.h"
 #include "notifications/notification_texts.h"
@@ -78,6 +89,7 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterMobileNotificationManagerIOS(registry);
   // levels (the shared contract first: level classes name it as their base)
   RegisterLevelScript(registry);
+  RegisterLevelShapes(registry);
   RegisterLevel1(registry);
   RegisterLevel2(registry);
   RegisterLevel3(registry);
@@ -103,4 +115,14 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel23(registry);
   RegisterLevel24(registry);
   RegisterLevel25(registry);
+  RegisterLevel36(registry);
+  RegisterLevel37(registry);
+  RegisterLevel38(registry);
+  RegisterLevel39(registry);
+  RegisterLevel40(registry);
+  RegisterLevel31(registry);
+  RegisterLevel32(registry);
+  RegisterLevel33(registry);
+  RegisterLevel34(registry);
+  RegisterLevel35(registry);
 }

@@ -13,7 +13,6 @@ class Level7 : public LevelScript {
 
   // Bound to each hidden mouse's ClickableObject, with the mouse itself as argument.
   void FoundCorrectObject(engine::GameObject* clickedObject);
-  int hiddenObjectCount() const { return _hiddenObjectCounter; }
 
  private:
   int _hiddenObjectCounter = 0;

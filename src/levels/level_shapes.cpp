@@ -1,7 +1,9 @@
 #include "levels/level_shapes.h"
 
+#include "core/game_manager.h"
 #include "interaction/collidable_object.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/registry.h"
 
 namespace lateral {
 
@@ -15,6 +17,31 @@ bool IsDroppedOn(const engine::GameObject* target, const engine::GameObject* dra
 void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown) {
   for (const engine::ObjectRef& object : objects)
     if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+void EvidenceFlagLevel::RightAnswer(engine::GameObject* rightButton) {
+  if (_levelFinished) return;
+  if (_evidenceFound) Solve(rightButton);
+  else if (Game()) Game()->ShowYourEvidence();
+  Bounce(rightButton);
+}
+
+void EvidenceFlagLevel::WrongAnswer(engine::GameObject* wrongButton) {
+  if (_levelFinished) return;
+  if (_evidenceFound) WrongTry(wrongButton);
+  else if (Game()) Game()->ShowYourEvidence();
+  Bounce(wrongButton);
+}
+
+void EvidenceFlagLevel::Bounce(engine::GameObject* button) {
+  if (_bounce && button && Game()) Game()->ButtonAnimation(button->transform());
+}
+
+void RegisterLevelShapes(engine::Registry& r) {
+  r.Class<EvidenceFlagLevel>("EvidenceFlagLevel")
+      .Base<LevelScript>()
+      .Operation("RightAnswer", &EvidenceFlagLevel::RightAnswer)
+      .Operation("WrongAnswer", &EvidenceFlagLevel::WrongAnswer);
 }
 
 }  // namespace lateral

@@ -3,11 +3,13 @@
 
 #include <initializer_list>
 
+#include "levels/level_script.h"
 #include "platform/engine/object_ref.h"
 
 namespace engine {
 class GameObject;
-}
+class Registry;
+}  // namespace engine
 
 namespace lateral {
 
@@ -18,5 +20,28 @@ bool IsDroppedOn(const engine::GameObject* target, const engine::GameObject* dra
 
 // Shows (true) or hides each object; absent ones are skipped.
 void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown);
+
+// One piece of evidence, found by the level's own handler (a drag, usually), gates the answers:
+// before it, both answers open the evidence panel. Once found, the right answer runs Solve (by
+// default the end sequence: 0.1 s, tick on the button) and a wrong one shows the cross. With
+// `bounce` the pressed button then bounces (not once the level is finished).
+class EvidenceFlagLevel : public LevelScript {
+ public:
+  void RightAnswer(engine::GameObject* rightButton);
+  void WrongAnswer(engine::GameObject* wrongButton);
+  bool evidenceFound() const { return _evidenceFound; }
+
+ protected:
+  explicit EvidenceFlagLevel(bool bounce) : _bounce(bounce) {}
+  virtual void Solve(engine::GameObject* rightButton) { StartEndSequence(rightButton, 0.1); }
+  bool _evidenceFound = false;
+
+ private:
+  void Bounce(engine::GameObject* button);
+  bool _bounce;
+};
+
+// Registers the shared level bases above (after RegisterLevelScript, before the levels).
+void RegisterLevelShapes(engine::Registry& r);
 
 }  // namespace lateral

@@ -1,0 +1,105 @@
+#include "levels/level33.h"
+
+#include "audio/sfx_menager.h"
+#include "interaction/collidable_object.h"
+#include "levels/level_shapes.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/tween.h"
+
+namespace lateral {
+
+using engine::GameObject;
+
+namespace {
+
+GameObject* Touched(GameObject* tool) {
+  auto* contact = tool ? tool->GetComponent<CollidableObject>() : nullptr;
+  return contact ? contact->CollidedObject.get() : nullptr;
+}
+
+void PlayDoorCrash() {
+  if (SFXMenager::instance) SFXMenager::instance->PlayDoorCrashedSound();
+}
+
+}  // namespace
+
+// Lifted to the level's root so that the tool is drawn over everything while it is carried.
+void Level33::SetParentOnDrag(GameObject* draggableObject) {
+  if (draggableObject) draggableObject->SetParent(gameObject(), /*worldPositionStays=*/true);
+}
+
+void Level33::DraggableScissorsPointerUp(GameObject* draggableObject) {
+  if (_levelFinished) return;
+  GameObject* touched = Touched(draggableObject);
+  if (!touched) return;
+  if (touched != colliderWoman.get()) {
+    WrongTry(draggableObject);
+    return;
+  }
+  _womanStandUp = true;
+  SetShown({colliderWoman}, false);
+  if (!_doorOpened) {
+    SetShown({womanStandingObject}, true);
+    return;
+  }
+  WalkOut();
+}
+
+void Level33::DraggableBaltaPointerUp(GameObject* draggableObject) {
+  if (_levelFinished) return;
+  GameObject* touched = Touched(draggableObject);
+  if (!touched) return;
+  if (touched != colliderDoor.get()) {
+    WrongTry(draggableObject);
+    return;
+  }
+  if (auto* chopping = draggableObject->GetComponent<engine::Animator>()) chopping->SetEnabled(true);
+  PlayDoorCrash();
+  Invoke("PlaySound", 0.5f);
+  Invoke("SetBalta", 1);
+}
+
+void Level33::PlaySound() { PlayDoorCrash(); }
+
+void Level33::SetBalta() {
+  _doorOpened = true;
+  SetShown({colliderDoor}, false);
+  SetShown({doorOpenObject}, true);
+  if (!_womanStandUp) return;
+  SetShown({womanStandingObject}, false);
+  WalkOut();
+}
+
+void Level33::DraggableHBandPointerUp(GameObject* draggableObject) {
+  if (_levelFinished) return;
+  if (Touched(draggableObject)) WrongTry(draggableObject);
+}
+
+void Level33::WalkOut() {
+  if (_levelFinished) return;
+  if (GameObject* walking = womanWalkingObject.get()) {
+    walking->SetActive(true);
+    walking->transform()->DOLocalMoveX(900, 6);
+  }
+  StartEndSequence(gameObject(), 1);
+}
+
+void RegisterLevel33(engine::Registry& r) {
+  r.Class<Level33>("Level33")
+      .Base<LevelScript>()
+      .Field("colliderWoman", &Level33::colliderWoman)
+      .Field("colliderDoor", &Level33::colliderDoor)
+      .Field("doorOpenObject", &Level33::doorOpenObject)
+      .Field("womanStandingObject", &Level33::womanStandingObject)
+      .Field("womanWalkingObject", &Level33::womanWalkingObject)
+      .Operation("SetParentOnDrag", &Level33::SetParentOnDrag)
+      .Operation("DraggableScissorsPointerUp", &Level33::DraggableScissorsPointerUp)
+      .Operation("DraggableBaltaPointerUp", &Level33::DraggableBaltaPointerUp)
+      .Operation("DraggableHBandPointerUp", &Level33::DraggableHBandPointerUp)
+      .Operation("PlaySound", &Level33::PlaySound)
+      .Operation("SetBalta", &Level33::SetBalta);
+}
+
+}  // namespace lateral
