@@ -47,6 +47,11 @@
 #include "levels/level33.h"
 #include "levels/level34.h"
 #include "levels/level35.h"
+#include "levels/level26.h"
+#include "levels/level27.h"
+#include "levels/level28.h"
+#include "levels/level29.h"
+#include "levels/level30.h"
 #include "levels/level_script.h"
 #include "levels/level_shapes.h"
 #include "notifications/mobile_notification_manager.h"
@@ -115,6 +120,11 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel23(registry);
   RegisterLevel24(registry);
   RegisterLevel25(registry);
+  RegisterLevel26(registry);
+  RegisterLevel27(registry);
+  RegisterLevel28(registry);
+  RegisterLevel29(registry);
+  RegisterLevel30(registry);
   RegisterLevel36(registry);
   RegisterLevel37(registry);
   RegisterLevel38(registry);

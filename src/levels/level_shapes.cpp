@@ -14,6 +14,15 @@ bool IsDroppedOn(const engine::GameObject* target, const engine::GameObject* dra
   return false;
 }
 
+bool IsTouching(const engine::GameObject* object, const engine::GameObject* other) {
+  if (!object || !other) return false;
+  if (auto* contact = object->GetComponent<CollidableObject>())
+    return contact->enabled() && contact->CollidedObject.get() == other;
+  if (auto* contact = object->GetComponent<CollidableObject3D>())
+    return contact->enabled() && contact->CollidedObject.get() == other;
+  return false;
+}
+
 void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown) {
   for (const engine::ObjectRef& object : objects)
     if (engine::GameObject* o = object.get()) o->SetActive(shown);

@@ -18,6 +18,11 @@ namespace lateral {
 // `dragged`; a target without a contact component, or an absent object, is never dropped on.
 bool IsDroppedOn(const engine::GameObject* target, const engine::GameObject* dragged);
 
+// The other way round: true when `object`'s own contact component last reported `other` in contact
+// (a dragged object that carries the contact component itself). A switched-off contact component
+// touches nothing: it gets no more contact reports, so what it last saw is stale.
+bool IsTouching(const engine::GameObject* object, const engine::GameObject* other);
+
 // Shows (true) or hides each object; absent ones are skipped.
 void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown);
 
