@@ -79,10 +79,28 @@ void GameManager::Start() {
     if (!customLevel) PlayerPrefs::SetInt("LevelCounter", clamped);
   }
 
+  RepairCounters();
   UpdateLampCounter(0, false);
   UpdateHintCounter(0);
   UpdateSkipCounter(0);
   StartGame();
+}
+
+void GameManager::RepairCounters() {
+  // Every price and reward is a multiple of 25 and no counter goes below 0; a save that says
+  // otherwise (damaged, hand-edited) is brought back in line, never in the player's favour, so the
+  // hint and skip rules keep working. Corrections are saved at once like any counter change.
+  const int lamps = PlayerPrefs::GetInt("PointCounter");
+  const int fixedLamps = lamps < 0 ? 0 : lamps - lamps % 25;
+  const int hints = PlayerPrefs::GetInt("HintCounter");
+  const int skips = PlayerPrefs::GetInt("SkipCounter");
+  if (fixedLamps == lamps && hints >= 0 && skips >= 0) return;
+  engine::Debug::LogWarning("Stored counters out of range (lamps " + std::to_string(lamps) + ", hints " +
+                            std::to_string(hints) + ", skips " + std::to_string(skips) + "); corrected");
+  PlayerPrefs::SetInt("PointCounter", fixedLamps);
+  if (hints < 0) PlayerPrefs::SetInt("HintCounter", 0);
+  if (skips < 0) PlayerPrefs::SetInt("SkipCounter", 0);
+  PlayerPrefs::Save();
 }
 
 void GameManager::StartGame() {

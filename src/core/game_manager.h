@@ -96,6 +96,7 @@ class GameManager : public engine::Component {
 
  private:
   void StartGame();
+  void RepairCounters();
   void LoadLevel(int levelNo);
   void ShowLoadError(const std::string& message);
   void OpenHint();

@@ -37,21 +37,26 @@
 #include "levels/level23.h"
 #include "levels/level24.h"
 #include "levels/level25.h"
-#include "levels/level36.h"
-#include "levels/level37.h"
-#include "levels/level38.h"
-#include "levels/level39.h"
-#include "levels/level40.h"
-#include "levels/level31.h"
-#include "levels/level32.h"
-#include "levels/level33.h"
-#include "levels/level34.h"
-#include "levels/level35.h"
 #include "levels/level26.h"
 #include "levels/level27.h"
 #include "levels/level28.h"
 #include "levels/level29.h"
 #include "levels/level30.h"
+#include "levels/level36.h"
+#include "levels/level37.h"
+#include "levels/level38.h"
+#include "levels/level39.h"
+#include "levels/level40.h"
+#include "levels/level41.h"
+#include "levels/level42.h"
+#include "levels/level43.h"
+#include "levels/level44.h"
+#include "levels/level45.h"
+#include "levels/level31.h"
+#include "levels/level32.h"
+#include "levels/level33.h"
+#include "levels/level34.h"
+#include "levels/level35.h"
 #include "levels/level_script.h"
 #include "levels/level_shapes.h"
 #include "notifications/mobile_notification_manager.h"
@@ -135,4 +140,9 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel33(registry);
   RegisterLevel34(registry);
   RegisterLevel35(registry);
+  RegisterLevel41(registry);
+  RegisterLevel42(registry);
+  RegisterLevel43(registry);
+  RegisterLevel44(registry);
+  RegisterLevel45(registry);
 }

@@ -39,7 +39,19 @@ void SetFill(const engine::Ref<engine::Image>& image, float v) {
 float FillOf(const engine::Ref<engine::Image>& image) { return image.get() ? image->fillAmount : 0.f; }
 }  // namespace
 
-void ProgressGiftController::Start() { _progressAmount = progressAmountPercent / 100.f; }
+void ProgressGiftController::Start() {
+  _progressAmount = progressAmountPercent / 100.f;
+  // The bar may stand a little above 100 until the gift is taken; a damaged save (negative, not a
+  // number, or huge) is brought back to a full bar at most, so the gift is still offered.
+  const float stored = PlayerPrefs::GetFloat("LAST_PROGRESS_AMOUNT");
+  const float top = 100.f + progressAmountPercent;
+  const float repaired = !std::isfinite(stored) || stored < 0 ? 0.f : stored > top ? 100.f : stored;
+  if (repaired != stored || std::isnan(stored)) {
+    engine::Debug::LogWarning("LAST_PROGRESS_AMOUNT holds " + std::to_string(stored) + "; the gift bar stands at " +
+                              std::to_string(static_cast<int>(repaired)) + " instead");
+    PlayerPrefs::SetFloat("LAST_PROGRESS_AMOUNT", repaired);
+  }
+}
 
 void ProgressGiftController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
@@ -54,11 +66,9 @@ void ProgressGiftController::SetBarText(float fill) {
 }
 
 float ProgressGiftController::StoredProgress() const {
+  // Start repaired the stored amount; this only guards against one written since.
   const float stored = PlayerPrefs::GetFloat("LAST_PROGRESS_AMOUNT");
-  if (std::isfinite(stored)) return stored;
-  // A damaged value must not break the success panel: the bar starts again from empty.
-  engine::Debug::LogWarning("LAST_PROGRESS_AMOUNT holds no number; the gift bar starts from 0");
-  return 0;
+  return std::isfinite(stored) ? stored : 0.f;
 }
 
 void ProgressGiftController::SetInitialValues() {

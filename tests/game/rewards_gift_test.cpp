@@ -131,8 +131,8 @@ TEST(GiftBar, TheTextNeverReadsMoreThanAHundredWhileTheBarRuns) {
 }
 
 TEST(GiftBar, ADamagedStoredAmountStartsTheBarFromEmpty) {
-  GiftGame g(std::numeric_limits<float>::quiet_NaN());
   engine::Debug::ClearLines();
+  GiftGame g(std::numeric_limits<float>::quiet_NaN());
   g.gift->SetInitialValues();
   EXPECT_EQ(g.BarText(), "%0");
   EXPECT_EQ(g.BarFill(), 0);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -281,15 +282,19 @@ bool SqliteStore::HasKey(const std::string& key) const { return values_.count(ke
 int SqliteStore::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
-  const int* v = std::get_if<int>(&it->second);
-  return v ? *v : fallback;
+  if (const int* v = std::get_if<int>(&it->second)) return *v;
+  // A number saved as the other kind (an older save, a hand edit) still counts: progress is kept.
+  if (const float* f = std::get_if<float>(&it->second))
+    if (std::isfinite(*f) && *f > -2e9f && *f < 2e9f) return static_cast<int>(*f);
+  return fallback;
 }
 
 float SqliteStore::GetFloat(const std::string& key, float fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
-  const float* v = std::get_if<float>(&it->second);
-  return v ? *v : fallback;
+  if (const float* v = std::get_if<float>(&it->second)) return *v;
+  if (const int* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+  return fallback;
 }
 
 std::string SqliteStore::GetString(const std::string& key, const std::string& fallback) const {
