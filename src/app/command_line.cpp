@@ -82,6 +82,19 @@ const std::vector<Flag>& Flags() {
        [](CommandLine& c, const std::string&) { c.printEvents = true; return std::string(); }},
       {"--notifications", nullptr, "print the reminders scheduled in the save file and exit",
        [](CommandLine& c, const std::string&) { c.printNotifications = true; return std::string(); }},
+      {"--window", "WIDTHxHEIGHT", "the window's size in pixels (default 540x960; the game is letterboxed in it)",
+       [](CommandLine& c, const std::string& v) {
+         const size_t x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseWhole(v.substr(0, x), w) || !ParseWhole(v.substr(x + 1), h) || w < 100 ||
+             h < 100 || w > 16384 || h > 16384)
+           return std::string("expected a size like 540x960 (100 to 16384 pixels each way)");
+         c.windowWidth = w;
+         c.windowHeight = h;
+         return std::string();
+       }},
+      {"--fullscreen", nullptr, "start in full screen (F11 switches)",
+       [](CommandLine& c, const std::string&) { c.fullscreen = true; return std::string(); }},
       {"--help", nullptr, "show this text",
        [](CommandLine& c, const std::string&) { c.help = true; return std::string(); }},
   };

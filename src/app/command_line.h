@@ -20,6 +20,9 @@ struct CommandLine {
   bool offline = false;             // --offline
   bool printEvents = false;         // --events
   bool printNotifications = false;  // --notifications
+  int windowWidth = 540;            // --window WIDTHxHEIGHT (window size in pixels)
+  int windowHeight = 960;
+  bool fullscreen = false;          // --fullscreen
 };
 
 // Reads argv[1..]. On a mistake (unknown flag, missing or bad value) returns nothing and sets

@@ -57,7 +57,11 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   };
   hooks.targetFrameRate = [&] { return host.services().display->targetFrameRate(); };
   hooks.neverSleep = [&] { return host.services().display->neverSleep(); };
-  const int code = sdl::RunWindow(sdl::WindowOptions{}, host.options().assetDir, std::move(hooks));
+  sdl::WindowOptions window;
+  window.width = cl.windowWidth;
+  window.height = cl.windowHeight;
+  window.fullscreen = cl.fullscreen;
+  const int code = sdl::RunWindow(window, host.options().assetDir, std::move(hooks));
   host.Save();
   return code;
 }
