@@ -1,7 +1,6 @@
 #include "levels/level37.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
@@ -13,7 +12,6 @@ void Level37::DraggableGunOnDrag() {
   engine::GameObject* gun = draggableArea.get();
   if (!gun) return;
   const engine::Vec3 at = gun->transform()->localPosition();
-  fprintf(stderr, "GUN %f %f\n", at.x, at.y);
   const bool inCradle = std::hypot(at.x - kSpotX, at.y - kSpotY) <= kSpotRadius;
   if (babyObject) babyObject->SetActive(inCradle);
   _evidenceFound = inCradle;

@@ -46,7 +46,7 @@ void ProgressGiftController::Start() {
   const float stored = PlayerPrefs::GetFloat("LAST_PROGRESS_AMOUNT");
   const float top = 100.f + progressAmountPercent;
   const float repaired = !std::isfinite(stored) || stored < 0 ? 0.f : stored > top ? 100.f : stored;
-  if (repaired != stored || std::isnan(stored)) {
+  if (repaired != stored) {  // also true for a stored NaN
     engine::Debug::LogWarning("LAST_PROGRESS_AMOUNT holds " + std::to_string(stored) + "; the gift bar stands at " +
                               std::to_string(static_cast<int>(repaired)) + " instead");
     PlayerPrefs::SetFloat("LAST_PROGRESS_AMOUNT", repaired);

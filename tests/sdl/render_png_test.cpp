@@ -170,3 +170,20 @@ TEST_F(RenderPngTest, FixtureFrameShowsEachItemWhereAndHowItShould) {
 }
 
 }  // namespace
+
+namespace {
+
+// A turning picture far larger than the screen (a sun's rays, a spinning background) is cut at the
+// screen's edges: it draws where it covers the screen and nothing reads outside its texture.
+TEST_F(RenderPngTest, RotatedPictureReachingPastEveryEdgeIsCutToTheScreen) {
+  engine::DrawList list;
+  list.items.push_back(Rotated(Picture("red_box", {-900, -900}, {1980, 2820}), 33));
+  list.items.push_back(Rotated(Picture("smile", {700, 1500}, {1600, 2400}), 80));
+  Render(list);
+  const sdl::Rgba centre = At(540, 960);
+  EXPECT_GT(centre.r, 200);
+  EXPECT_LT(centre.g, 40);
+  EXPECT_GT(Ink({0, 0}, {1080, 40}), 1080 * 40 * 9 / 10) << "the bottom edge is covered";
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "audio/sfx_menager.h"
 #include "core/game_manager.h"
 #include "platform/engine/draw_list.h"
+#include "platform/engine/event_system.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
@@ -69,6 +70,13 @@ void LevelPlay::Release() {
 void LevelPlay::Tap(const std::string& name) {
   Press(Centre(name));
   Release();
+}
+
+engine::Vec2 LevelPlay::StartDrag(engine::Vec2 at) {
+  Press(at);
+  const engine::Vec2 begun = at + engine::Vec2{0, engine::EventSystem::kDragThreshold + 2};
+  MoveTo(begun);
+  return begun;
 }
 
 void LevelPlay::Run(double seconds) {

@@ -38,6 +38,9 @@ class LevelPlay {
   void MoveTo(engine::Vec2 screen);
   void Release();
   void Tap(const std::string& name);
+  // Presses at `at` and moves the finger just past the drag threshold: the drag has begun (an
+  // object takes its offset to the finger here) and nothing has moved yet. Returns the finger.
+  engine::Vec2 StartDrag(engine::Vec2 at);
   // Whole frames of 1/60 s, at least one.
   void Run(double seconds);
 

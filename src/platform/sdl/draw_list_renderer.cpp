@@ -5,6 +5,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/sdl/text_raster.h"
+#include "platform/sdl/triangle_clip.h"
 
 namespace sdl {
 namespace {
@@ -177,13 +178,45 @@ void DrawListRenderer::DrawLine(const DrawItem& item, const Letterbox& box) {
     const Vec2 p = strip.positions[i];
     vertices_.push_back({{p.x, p.y}, ToSdl(Color::Lerp(item.color, item.endColor, strip.along[i])), {0, 0}});
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), strip.indices.data(),
-                     static_cast<int>(strip.indices.size()));
+  std::vector<SDL_Vertex> triangles = ExpandIndexed(vertices_, strip.indices);
+  RenderClipped(nullptr, triangles);
 }
 
 void DrawListRenderer::DrawFilled(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, Color color,
                                   const Letterbox& box) {
-  if (!DrawUpright(texture, frame, fill, color, box)) DrawTriangles(texture, frame, FillTriangles(fill), color, box);
+  if (DrawUpright(texture, frame, fill, color, box)) return;
+  if (DrawRotated(texture, frame, fill, color, box)) return;
+  DrawTriangles(texture, frame, FillTriangles(fill), color, box);
+}
+
+bool DrawListRenderer::DrawRotated(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, Color color,
+                                   const Letterbox& box) {
+  // A turned rectangle (the usual rotated picture) goes through the renderer's own rotated copy,
+  // which clips to the screen safely at any size; skewed quads and radial fills use triangles.
+  const float w = frame.width(), h = frame.height();
+  if (!texture || w < 1e-3f || h < 1e-3f) return false;
+  if (std::fabs(Vec2::Dot(frame.right, frame.up)) > 1e-3f * w * h) return false;
+  float uv[4];
+  if (!FillRect(fill, uv)) return false;
+  if (uv[2] <= uv[0] || uv[3] <= uv[1]) return true;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const int x0 = static_cast<int>(std::lround(uv[0] * tw)), x1 = static_cast<int>(std::lround(uv[2] * tw));
+  const int y0 = static_cast<int>(std::lround((1 - uv[3]) * th)), y1 = static_cast<int>(std::lround((1 - uv[1]) * th));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+  const Vec2 centre = box.ToOutput(frame.At((uv[0] + uv[2]) / 2, (uv[1] + uv[3]) / 2));
+  const float dw = w * (uv[2] - uv[0]) * box.scale(), dh = h * (uv[3] - uv[1]) * box.scale();
+  const SDL_FRect dest{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
+  // Reference y points up and SDL's down: a counter-clockwise turn is a negative SDL angle. A
+  // frame whose up is clockwise from its right is mirrored.
+  const double angle = -std::atan2(frame.right.y, frame.right.x) * 180.0 / engine::kPi;
+  const bool mirrored = frame.right.x * frame.up.y - frame.right.y * frame.up.x < 0;
+  const SDL_Color tint = ToSdl(color);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  return true;
 }
 
 bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, Color color,
@@ -236,7 +269,15 @@ void DrawListRenderer::DrawTriangles(SDL_Texture* texture, const Frame& frame, c
     const Vec2 p = box.ToOutput(frame.At(t.x, t.y));
     vertices_.push_back({{p.x, p.y}, tint, {t.x, 1 - t.y}});
   }
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  RenderClipped(texture, vertices_);
+}
+
+void DrawListRenderer::RenderClipped(SDL_Texture* texture, std::vector<SDL_Vertex>& triangles) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  ClipTrianglesToRect(triangles, static_cast<float>(w), static_cast<float>(h));
+  if (triangles.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 
 void DrawListRenderer::DrawPlaceholder(const Frame& frame, Color color, const Letterbox& box) {

@@ -46,6 +46,10 @@ class DrawListRenderer {
   void DrawPicture(const engine::DrawItem& item, const Letterbox& box);
   void DrawText(const engine::DrawItem& item, const Letterbox& box);
   void DrawLine(const engine::DrawItem& item, const Letterbox& box);
+  bool DrawRotated(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, engine::Color color,
+                   const Letterbox& box);
+  // Draws plain triangles, cut to the output first (see triangle_clip.h).
+  void RenderClipped(SDL_Texture* texture, std::vector<SDL_Vertex>& triangles);
   // A fill of a frame: a plain copy when the frame is upright and the fill a rectangle (much faster
   // in the software renderer), triangles otherwise.
   void DrawFilled(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, engine::Color color,
