@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpineHint,
                                            HintCase{"ExactlyFifty", 0, 50, "panelHint", 0, 0, true},
                                            HintCase{"TwentyFiveOffersAVideo", 0, 25, "panelVideoWatch", 0, 25, false},
                                            HintCase{"NoneOffersAVideo", 0, 0, "panelVideoWatch", 0, 0, false},
-                                           HintCase{"AnOddBalanceOpensNothing", 0, 10, "", 0, 10, false}),
+                                           // A stored balance off the 25 grid is rounded down at start-up (10 becomes 0): the video offer.
+                                           HintCase{"AnOddStoredBalanceIsRoundedDownFirst", 0, 10, "panelVideoWatch", 0, 0, false}),
                          [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 TEST(SpineHintBought, ABoughtHintOpensAgainForFreeWithoutAnEvent) {
