@@ -52,6 +52,21 @@
 #include "levels/level43.h"
 #include "levels/level44.h"
 #include "levels/level45.h"
+#include "levels/level46.h"
+#include "levels/level47.h"
+#include "levels/level48.h"
+#include "levels/level49.h"
+#include "levels/level50.h"
+#include "levels/level51.h"
+#include "levels/level52.h"
+#include "levels/level53.h"
+#include "levels/level54.h"
+#include "levels/level55.h"
+#include "levels/level56.h"
+#include "levels/level57.h"
+#include "levels/level58.h"
+#include "levels/level59.h"
+#include "levels/level60.h"
 #include "levels/level31.h"
 #include "levels/level32.h"
 #include "levels/level33.h"
@@ -145,4 +160,19 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel43(registry);
   RegisterLevel44(registry);
   RegisterLevel45(registry);
+  RegisterLevel46(registry);
+  RegisterLevel47(registry);
+  RegisterLevel48(registry);
+  RegisterLevel49(registry);
+  RegisterLevel50(registry);
+  RegisterLevel51(registry);
+  RegisterLevel52(registry);
+  RegisterLevel53(registry);
+  RegisterLevel54(registry);
+  RegisterLevel55(registry);
+  RegisterLevel56(registry);
+  RegisterLevel57(registry);
+  RegisterLevel58(registry);
+  RegisterLevel59(registry);
+  RegisterLevel60(registry);
 }
