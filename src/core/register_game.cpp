@@ -67,6 +67,11 @@
 #include "levels/level58.h"
 #include "levels/level59.h"
 #include "levels/level60.h"
+#include "levels/level61.h"
+#include "levels/level62.h"
+#include "levels/level63.h"
+#include "levels/level64.h"
+#include "levels/level65.h"
 #include "levels/level31.h"
 #include "levels/level32.h"
 #include "levels/level33.h"
@@ -175,4 +180,9 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel58(registry);
   RegisterLevel59(registry);
   RegisterLevel60(registry);
+  RegisterLevel61(registry);
+  RegisterLevel62(registry);
+  RegisterLevel63(registry);
+  RegisterLevel64(registry);
+  RegisterLevel65(registry);
 }

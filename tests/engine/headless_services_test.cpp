@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(MemoryStore, MissingKeysAndOtherTypesReadAsTheFallback) {
+TEST(MemoryStore, MissingKeysAndTextsReadAsTheFallbackNumbersOfTheOtherKindAsNumbers) {
   headless::MemoryStore store;
   store.SetInt("LevelCounter", 7);
   store.SetFloat("LAST_PROGRESS_AMOUNT", 0.35f);
@@ -19,11 +19,12 @@ TEST(MemoryStore, MissingKeysAndOtherTypesReadAsTheFallback) {
   EXPECT_EQ(store.GetInt("PointCounter"), 0);
   EXPECT_EQ(store.GetInt("PointCounter", 50), 50);
   EXPECT_FLOAT_EQ(store.GetFloat("LAST_PROGRESS_AMOUNT"), 0.35f);
-  EXPECT_EQ(store.GetFloat("LevelCounter", -1), -1);  // an int is not read as a float
+  EXPECT_EQ(store.GetFloat("LevelCounter", -1), 7.f);  // a whole number reads as a float too
   EXPECT_EQ(store.GetInt("name", -1), -1);
   EXPECT_EQ(store.GetString("LevelCounter", "none"), "none");
   store.SetFloat("LevelCounter", 2.5f);  // a key takes the type written last
-  EXPECT_EQ(store.GetInt("LevelCounter"), 0);
+  EXPECT_EQ(store.GetInt("LevelCounter"), 2);  // the fraction is dropped
+  EXPECT_EQ(store.GetString("LevelCounter", "none"), "none");
   store.DeleteKey("name");
   EXPECT_FALSE(store.HasKey("name"));
   EXPECT_EQ(store.saveCount(), 0);

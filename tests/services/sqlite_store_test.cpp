@@ -41,12 +41,14 @@ TEST_F(StoreTest, SavedValuesOfEveryKindSurviveReopening) {
   EXPECT_EQ(store->GetInt("Negative"), -3);
   EXPECT_EQ(store->GetFloat("LAST_PROGRESS_AMOUNT"), 0.35f);
   EXPECT_EQ(store->GetString("Name"), "Ayşe 🎉");
-  // Missing keys and keys of another kind read as the fallback.
+  // Missing keys and texts read as the fallback; a number of the other kind is still the number
+  // (a whole-number read drops the fraction), so an older or hand-edited save keeps its progress.
   EXPECT_FALSE(store->HasKey("HintCounter"));
   EXPECT_EQ(store->GetInt("HintCounter"), 0);
   EXPECT_EQ(store->GetString("HintCounter"), "");
-  EXPECT_EQ(store->GetInt("LAST_PROGRESS_AMOUNT", 7), 7);
-  EXPECT_EQ(store->GetFloat("PointCounter"), 0.f);
+  EXPECT_EQ(store->GetInt("Name", 7), 7);
+  EXPECT_EQ(store->GetInt("LAST_PROGRESS_AMOUNT", 7), 0);
+  EXPECT_EQ(store->GetFloat("PointCounter"), 175.f);
 }
 
 TEST_F(StoreTest, KeysAndTextsAreStoredVerbatim) {
