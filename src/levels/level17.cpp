@@ -21,8 +21,8 @@ void Level17::DraggableAreaClampY() {
   const float x = std::clamp(p.x, kLeftmostX, kRightmostX);
   t->SetLocalPosition({x, 0, p.z});
   // Found once; the curtain may go back over the window afterwards, the evidence stays.
-  if (x > kRevealX || evidenceFound()) return;
-  _evidenceCounter = 1;
+  if (x > kRevealX || _evidenceFound) return;
+  _evidenceFound = true;
   if (GameObject* ring = evidenceObject.get())
     ring->transform()->DOScale(1.f, kGrowSeconds).SetEase(engine::Ease::InOutBack);
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
@@ -31,7 +31,7 @@ void Level17::DraggableAreaClampY() {
 // RightAnswer and WrongAnswer are the evidence shape's, with the button bounce.
 void RegisterLevel17(engine::Registry& r) {
   r.Class<Level17>("Level17")
-      .Base<EvidenceLevel>()
+      .Base<EvidenceFlagLevel>()
       .Field("draggableArea", &Level17::draggableArea)
       .Field("evidenceObject", &Level17::evidenceObject)
       .Operation("DraggableAreaClampY", &Level17::DraggableAreaClampY);

@@ -4,24 +4,23 @@
 // evidence: answers before it open the evidence panel. Every answer press bounces its button.
 #pragma once
 
-#include "levels/level_script.h"
+#include "levels/level_shapes.h"
 #include "platform/engine/object_ref.h"
 
 namespace lateral {
 
-class Level17 : public EvidenceLevel {
+class Level17 : public EvidenceFlagLevel {
  public:
   static constexpr float kLeftmostX = -650, kRightmostX = 0;  // the curtain's rail
   static constexpr float kRevealX = -475;                      // this far left the window shows
   static constexpr float kGrowSeconds = 0.2f;
 
-  Level17() : EvidenceLevel(/*needed=*/1, /*pulseAnswerButtons=*/true) {}
+  Level17() : EvidenceFlagLevel(/*bounce=*/true) {}
 
   engine::ObjectRef draggableArea;   // the curtain: DraggableObject
   engine::ObjectRef evidenceObject;  // the ring around the brush, at scale 0 at load
 
   void DraggableAreaClampY();  // after every drag move
-  bool evidenceFound() const { return _evidenceCounter == 1; }
 };
 
 void RegisterLevel17(engine::Registry& r);

@@ -8,8 +8,7 @@
 namespace lateral {
 
 void Level20::GetLevelEvidence(engine::GameObject* evidenceObject) {
-  // Found, not counted: a second find cannot push the count past the one piece needed.
-  _evidenceCounter = 1;
+  _evidenceFound = true;
   if (evidenceObject) {
     evidenceObject->SetActive(true);
     evidenceObject->transform()->DOScale(1.f, kGrowSeconds).SetEase(engine::Ease::InOutBounce);
@@ -19,7 +18,7 @@ void Level20::GetLevelEvidence(engine::GameObject* evidenceObject) {
 
 // RightAnswer and WrongAnswer are the evidence shape's, with the button bounce.
 void RegisterLevel20(engine::Registry& r) {
-  r.Class<Level20>("Level20").Base<EvidenceLevel>().Operation("GetLevelEvidence", &Level20::GetLevelEvidence);
+  r.Class<Level20>("Level20").Base<EvidenceFlagLevel>().Operation("GetLevelEvidence", &Level20::GetLevelEvidence);
 }
 
 }  // namespace lateral

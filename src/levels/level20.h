@@ -3,19 +3,18 @@
 // Answers before it open the evidence panel; every answer press bounces its button.
 #pragma once
 
-#include "levels/level_script.h"
+#include "levels/level_shapes.h"
 
 namespace lateral {
 
-class Level20 : public EvidenceLevel {
+class Level20 : public EvidenceFlagLevel {
  public:
   static constexpr float kGrowSeconds = 0.5f;
 
-  Level20() : EvidenceLevel(/*needed=*/1, /*pulseAnswerButtons=*/true) {}
+  Level20() : EvidenceFlagLevel(/*bounce=*/true) {}
 
   // A tap on the hiding place; `evidenceObject` is hidden and shrunk at load.
   void GetLevelEvidence(engine::GameObject* evidenceObject);
-  bool evidenceFound() const { return _evidenceCounter == 1; }
 };
 
 void RegisterLevel20(engine::Registry& r);
