@@ -200,6 +200,37 @@ TEST_P(MonkeyTest, RandomPlayKeepsTheGameSound) {
   engine::Debug::SetEcho(true);
 }
 
+// What a run leaves behind, to compare two runs.
+std::string Fingerprint(GameHost& host) {
+  GameManager* gm = GameManager::Instance;
+  std::string print = std::to_string(gm->CurrentActiveLevel) + "/" + std::to_string(gm->LastActiveLevel) + "/" +
+                      std::to_string(lateral::PlayerPrefs::GetInt("PointCounter")) + "/" +
+                      std::to_string(lateral::PlayerPrefs::GetInt("HintCounter")) + "/" +
+                      std::to_string(host.scene().objectCount()) + ":";
+  for (const auto& e : host.services().analytics->events()) print += e.name + ",";
+  return print;
+}
+
+TEST(MonkeyReplay, TheSameSeedPlaysTheSameRun) {
+  const std::vector<int> levels = LevelsInAssets();
+  if (levels.empty()) GTEST_SKIP() << "no levels yet";
+  engine::Debug::SetEcho(false);
+  std::string prints[2];
+  for (std::string& print : prints) {
+    HostOptions options;
+    options.assetDir = LATERAL_ASSET_DIR;
+    GameHooks hooks;
+    InstallGameHooks(hooks);
+    GameHost host(options, hooks);
+    engine::Random::InitState(77);
+    ASSERT_TRUE(host.Start(levels.front()));
+    Monkey(host, 77).Play(600);
+    print = Fingerprint(host);
+  }
+  EXPECT_EQ(prints[0], prints[1]);
+  engine::Debug::SetEcho(true);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, MonkeyTest, ::testing::ValuesIn(LevelsInAssets()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MonkeyTest);
