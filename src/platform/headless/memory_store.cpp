@@ -1,6 +1,6 @@
 #include "platform/headless/memory_store.h"
 
-#include <cmath>
+#include "platform/engine/stored_value.h"
 
 namespace headless {
 
@@ -8,27 +8,17 @@ bool MemoryStore::HasKey(const std::string& key) const { return values_.count(ke
 
 int MemoryStore::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (const int* v = std::get_if<int>(&it->second)) return *v;
-  // A number saved as the other kind (an older save, a hand edit) still counts: progress is kept.
-  if (const float* f = std::get_if<float>(&it->second))
-    if (std::isfinite(*f) && *f > -2e9f && *f < 2e9f) return static_cast<int>(*f);
-  return fallback;
+  return engine::ReadInt(it == values_.end() ? nullptr : &it->second, fallback);
 }
 
 float MemoryStore::GetFloat(const std::string& key, float fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (const float* v = std::get_if<float>(&it->second)) return *v;
-  if (const int* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
-  return fallback;
+  return engine::ReadFloat(it == values_.end() ? nullptr : &it->second, fallback);
 }
 
 std::string MemoryStore::GetString(const std::string& key, const std::string& fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  const std::string* v = std::get_if<std::string>(&it->second);
-  return v ? *v : fallback;
+  return engine::ReadString(it == values_.end() ? nullptr : &it->second, fallback);
 }
 
 void MemoryStore::SetInt(const std::string& key, int value) { values_[key] = value; }

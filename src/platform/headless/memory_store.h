@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/engine/services.h"
+#include "platform/engine/stored_value.h"
 
 namespace headless {
 
@@ -27,7 +28,7 @@ class MemoryStore : public engine::KeyValueStore {
  private:
   // A key holds one type at a time; reading it as another type gives the fallback, as the engine's
   // store does.
-  std::map<std::string, std::variant<int, float, std::string>> values_;
+  std::map<std::string, engine::StoredValue> values_;
   int saveCount_ = 0;
 };
 

@@ -6,11 +6,11 @@
 #include <sqlite3.h>
 #include <SDL.h>
 
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/engine/log.h"
+#include "platform/engine/stored_value.h"
 #include "platform/services/sqlite_database.h"
 #include "platform/services/store_files.h"
 
@@ -278,30 +278,19 @@ StoreOpenResult SqliteStore::OpenInMemory(const std::string& path, const StoreOp
 
 bool SqliteStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
-// A key stored with another kind reads as the fallback, as a missing one does.
 int SqliteStore::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (const int* v = std::get_if<int>(&it->second)) return *v;
-  // A number saved as the other kind (an older save, a hand edit) still counts: progress is kept.
-  if (const float* f = std::get_if<float>(&it->second))
-    if (std::isfinite(*f) && *f > -2e9f && *f < 2e9f) return static_cast<int>(*f);
-  return fallback;
+  return engine::ReadInt(it == values_.end() ? nullptr : &it->second, fallback);
 }
 
 float SqliteStore::GetFloat(const std::string& key, float fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (const float* v = std::get_if<float>(&it->second)) return *v;
-  if (const int* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
-  return fallback;
+  return engine::ReadFloat(it == values_.end() ? nullptr : &it->second, fallback);
 }
 
 std::string SqliteStore::GetString(const std::string& key, const std::string& fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  const std::string* v = std::get_if<std::string>(&it->second);
-  return v ? *v : fallback;
+  return engine::ReadString(it == values_.end() ? nullptr : &it->second, fallback);
 }
 
 void SqliteStore::Set(const std::string& key, StoredValue value) {

@@ -18,13 +18,14 @@
 #include <variant>
 
 #include "platform/engine/services.h"
+#include "platform/engine/stored_value.h"
 
 namespace services {
 
 class Database;
 class SqliteStore;
 
-using StoredValue = std::variant<int, float, std::string>;
+using StoredValue = engine::StoredValue;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 struct StoreOpenResult {
