@@ -1,0 +1,165 @@
+// Levels 61-65 played through the real game with their real templates, for what a scenario cannot
+// see: where the tour group and mum end up, where the hedge stops, how hard a shake must be.
+// Input goes through scenario commands, so every touch takes the same way as a player's.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/game_host.h"
+#include "app/scenario_runner.h"
+#include "audio/sfx_menager.h"
+#include "core/game_manager.h"
+#include "levels/level62.h"
+#include "levels/level65.h"
+#include "platform/engine/event_system.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+
+namespace {
+
+using engine::Vec3;
+
+HostOptions Options() {
+  HostOptions o;
+  o.headless = true;
+  o.assetDir = LATERAL_ASSET_DIR;
+  return o;
+}
+
+GameHooks Hooks() {
+  GameHooks hooks;
+  InstallGameHooks(hooks);
+  return hooks;
+}
+
+class Levels61To65Play : public ::testing::Test {
+ protected:
+  Levels61To65Play() {
+    engine::Debug::SetEcho(false);
+    engine::Random::InitState(1);
+    lateral::SFXMenager::ClearCalledOperations();
+  }
+  ~Levels61To65Play() override { engine::Debug::SetEcho(true); }
+
+  void Play(const std::string& lines) {
+    ASSERT_EQ(runner.RunText(lines, "play.scenario", LATERAL_TEST_DIR), 0) << out.str();
+  }
+  engine::GameObject& Object(const std::string& name) { return runner.RequireObject(name); }
+  // Drags by (dx, dy) once the drag has begun (the finger first goes the drag threshold up).
+  void DragBy(const std::string& name, float dx, float dy, double settle = 0.6) {
+    const engine::Vec2 at = runner.ScreenPoint(Object(name));
+    const float begin = at.y + engine::EventSystem::kDragThreshold;
+    std::ostringstream lines;
+    lines.precision(9);
+    lines << "press " << at.x << ' ' << at.y << "\nmove " << at.x << ' ' << begin << " in 0.02\nmove "
+          << at.x + dx << ' ' << begin + dy << " in 0.1\nrelease\nwait " << settle << "\n";
+    Play(lines.str());
+  }
+  Vec3 LocalPosition(const std::string& name) { return Object(name).transform()->localPosition(); }
+  template <class T>
+  T& Script() {
+    engine::GameObject* root = lateral::GameManager::Instance ? lateral::GameManager::Instance->levelObj.get() : nullptr;
+    T* script = root ? root->GetComponent<T>() : nullptr;
+    if (!script) throw std::runtime_error("the level script is not loaded");
+    return *script;
+  }
+
+  GameHost host{Options(), Hooks()};
+  std::ostringstream out;
+  ScenarioRunner runner{host, out};
+};
+
+void ExpectAt(Vec3 got, Vec3 want) {
+  EXPECT_NEAR(got.x, want.x, 0.5f);
+  EXPECT_NEAR(got.y, want.y, 0.5f);
+}
+
+TEST_F(Levels61To65Play, Level62GroupLinesUpLeftOfEveryDropAndMumWalksOnlyOnContact) {
+  Play("start level 62\n");
+  const Vec3 mumAtStart = LocalPosition("womanObject");
+  DragBy("draggableObject", -200, -120, 1.2);  // onto the empty path
+  const Vec3 flag = LocalPosition("draggableObject");
+  ExpectAt(LocalPosition("crowdedParent"), flag + Vec3{-450, 0, 0});
+  ExpectAt(LocalPosition("womanObject"), mumAtStart);
+  EXPECT_FALSE(Script<lateral::Level62>().evidenceFound());
+
+  Play("drag draggableObject to IceCreamStand\nwait 1.6\n");
+  ExpectAt(LocalPosition("crowdedParent"), LocalPosition("draggableObject") + Vec3{-450, 0, 0});
+  ExpectAt(LocalPosition("womanObject"), Vec3{273, 145, 0});
+  EXPECT_TRUE(Script<lateral::Level62>().evidenceFound());
+}
+
+TEST_F(Levels61To65Play, Level62GroupFollowsTheFlagsOwnAxis) {
+  Play("start level 62\n");
+  Object("draggableObject").transform()->SetLocalEulerAngles({0, 0, 90});
+  DragBy("draggableObject", -200, -120, 1.2);
+  // Turned a quarter to the left, the flag's x axis points up: the group lines up below it.
+  ExpectAt(LocalPosition("crowdedParent"), LocalPosition("draggableObject") + Vec3{0, -450, 0});
+}
+
+struct HedgeDrag {
+  const char* what;
+  float dx, dy;
+  float x;  // where the hedge stops; y always 0
+};
+
+class Level63Hedge : public Levels61To65Play, public ::testing::WithParamInterface<HedgeDrag> {};
+
+TEST_P(Level63Hedge, StaysOnItsTrack) {
+  const HedgeDrag& c = GetParam();
+  Play("start level 63\n");
+  DragBy("draggableHedge", c.dx, c.dy);
+  const Vec3 hedge = LocalPosition("draggableHedge");
+  EXPECT_NEAR(hedge.x, c.x, 0.01f);
+  EXPECT_FLOAT_EQ(hedge.y, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, Level63Hedge,
+    ::testing::Values(HedgeDrag{"right_stops_at_zero", 300, 0, 0},
+                      HedgeDrag{"left_within_the_track", -240, 0, -240},
+                      HedgeDrag{"up_and_left_keeps_the_line", -100, 250, -100},
+                      HedgeDrag{"far_left_and_down_stops_at_the_end", -800, -300, -500}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct Jolt {
+  const char* what;
+  float threshold;
+  float g;      // a sudden change of this many g along x, from rest
+  bool shaken;  // mum runs
+};
+
+class Level65Jolt : public Levels61To65Play, public ::testing::WithParamInterface<Jolt> {};
+
+// The running average takes 1/60 of the change in the frame of the jolt, so a jolt of g counts
+// as (g * 59/60) squared.
+TEST_P(Level65Jolt, CountsOnlyAtTheThreshold) {
+  const Jolt& c = GetParam();
+  Play("start level 65\n");
+  Script<lateral::Level65>()._shakeDetectionThreshold = c.threshold;
+  std::ostringstream lines;
+  lines << "accel " << c.g << " -1 0\nwait 0.1\n";
+  Play(lines.str());
+  EXPECT_EQ(Script<lateral::Level65>().evidenceFound(), c.shaken);
+  EXPECT_EQ(Object("motherRunnerObject").activeSelf(), c.shaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, Level65Jolt,
+    ::testing::Values(Jolt{"template_value_just_reached", 10, 3.3f, true},
+                      Jolt{"template_value_just_missed", 10, 3.1f, false},
+                      Jolt{"lower_threshold_takes_less", 4, 2.2f, true},
+                      Jolt{"lower_threshold_still_a_jolt", 4, 1.9f, false},
+                      Jolt{"higher_threshold_takes_more", 20, 4.4f, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Levels61To65Play, Level65MumRunsToTheBusDoor) {
+  Play("start level 65\nshake\nwait 2.3\n");
+  ExpectAt(LocalPosition("motherRunnerObject"), Vec3{47, -95, 0});
+  EXPECT_FALSE(Object("platformNormalObject").activeSelf());
+  EXPECT_TRUE(Object("platformShakingObject").activeSelf());
+}
+
+}  // namespace
