@@ -14,40 +14,9 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/widgets.h"
-#include "spine_harness.h"
 
 namespace {
 
-using spine_test::SpineGame;
-
-engine::RenderMode CanvasMode(SpineGame& game) {
-  engine::GameObject* canvas = game.host().scene().FindWithTag("GameCanvas");
-  EXPECT_NE(canvas, nullptr);
-  return canvas ? canvas->GetComponent<engine::Canvas>()->renderMode : engine::RenderMode::ScreenSpaceCamera;
-}
-
-TEST(Level46Canvas, OverlayWhileTheLevelRunsCameraAgainWhenItEnds) {
-  SpineGame game;
-  game.Start(46);
-  EXPECT_EQ(CanvasMode(game), engine::RenderMode::ScreenSpaceOverlay);
-  game.Tap("securityCamera");
-  game.Tap("RightAnswer");
-  game.Run(0.5);
-  EXPECT_EQ(CanvasMode(game), engine::RenderMode::ScreenSpaceOverlay) << "switched back before the tick";
-  game.Run(1.0);
-  EXPECT_EQ(CanvasMode(game), engine::RenderMode::ScreenSpaceCamera);
-}
-
-// Leaving the level without solving it (here: moving straight on to the next one) must not leave the interface
-// in overlay mode for a level that never sets the mode itself.
-TEST(Level46Canvas, LeavingUnsolvedPutsTheCanvasBackInCameraMode) {
-  SpineGame game;
-  game.Start(46);
-  ASSERT_EQ(CanvasMode(game), engine::RenderMode::ScreenSpaceOverlay);
-  game.gm().NextLevel();
-  game.Run(0.2);
-  EXPECT_EQ(CanvasMode(game), engine::RenderMode::ScreenSpaceCamera);
-}
 
 HostOptions Options() {
   HostOptions o;
@@ -62,13 +31,44 @@ GameHooks Hooks() {
   return hooks;
 }
 
-TEST(Level50Clock, TheFirstReleaseSetsTheHandToNinetyAndLocksTheKnob) {
-  engine::Debug::SetEcho(false);
+class LevelsPlay : public ::testing::Test {
+ protected:
+  LevelsPlay() { engine::Debug::SetEcho(false); }
+  ~LevelsPlay() override { engine::Debug::SetEcho(true); }
+  void Play(const std::string& lines) {
+    ASSERT_EQ(runner.RunText(lines, "play.scenario", LATERAL_TEST_DIR), 0) << out.str();
+  }
+  engine::RenderMode CanvasMode() {
+    engine::GameObject* canvas = runner.scene().FindWithTag("GameCanvas");
+    EXPECT_NE(canvas, nullptr);
+    return canvas ? canvas->GetComponent<engine::Canvas>()->renderMode : engine::RenderMode::ScreenSpaceCamera;
+  }
   GameHost host{Options(), Hooks()};
   std::ostringstream out;
   ScenarioRunner runner{host, out};
-  ASSERT_EQ(runner.RunText("start level 50\ndrag targetDraggable by 120 160\n", "play.scenario", LATERAL_TEST_DIR), 0)
-      << out.str();
+};
+
+TEST_F(LevelsPlay, Level46OverlayWhileTheLevelRunsCameraAgainWhenItEnds) {
+  Play("start level 46\nwait 0.1\n");
+  EXPECT_EQ(CanvasMode(), engine::RenderMode::ScreenSpaceOverlay);
+  Play("hold securityCamera 0.2\ntap RightAnswer\nwait 0.5\n");
+  EXPECT_EQ(CanvasMode(), engine::RenderMode::ScreenSpaceOverlay) << "switched back before the tick";
+  Play("wait 1\n");
+  EXPECT_EQ(CanvasMode(), engine::RenderMode::ScreenSpaceCamera);
+}
+
+// Leaving the level unsolved (a skip, the map) must not leave the interface in overlay mode for a
+// level that never sets the mode itself: the level object goes away, nothing else changes.
+TEST_F(LevelsPlay, Level46LeftUnsolvedPutsTheCanvasBackInCameraMode) {
+  Play("start level 46\nwait 0.1\n");
+  ASSERT_EQ(CanvasMode(), engine::RenderMode::ScreenSpaceOverlay);
+  runner.scene().Destroy(lateral::GameManager::Instance->levelObj.get());
+  Play("wait 0.2\n");
+  EXPECT_EQ(CanvasMode(), engine::RenderMode::ScreenSpaceCamera);
+}
+
+TEST_F(LevelsPlay, Level50TheFirstReleaseSetsTheHandToNinetyAndLocksTheKnob) {
+  Play("start level 50\ndrag targetDraggable by 120 160\n");
   engine::GameObject& hand = runner.RequireObject("targetArrow");
   engine::GameObject& knob = runner.RequireObject("targetDraggable");
   const engine::Vec3 pivot = hand.transform()->position();
@@ -77,9 +77,8 @@ TEST(Level50Clock, TheFirstReleaseSetsTheHandToNinetyAndLocksTheKnob) {
   EXPECT_NEAR(at.y, pivot.y, 1e-4);
   EXPECT_FALSE(knob.GetComponent<lateral::DraggableObject>()->isDraggable);
   EXPECT_FALSE(knob.GetComponent<engine::Image>()->raycastTarget);
-  ASSERT_EQ(runner.RunText("wait 2.2\n", "play.scenario", LATERAL_TEST_DIR), 0) << out.str();
+  Play("wait 2.2\n");
   EXPECT_NEAR(hand.transform()->localEulerAngles().z, 90, 0.01);
-  engine::Debug::SetEcho(true);
 }
 
 }  // namespace
