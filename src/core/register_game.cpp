@@ -72,6 +72,11 @@
 #include "levels/level63.h"
 #include "levels/level64.h"
 #include "levels/level65.h"
+#include "levels/level66.h"
+#include "levels/level67.h"
+#include "levels/level68.h"
+#include "levels/level69.h"
+#include "levels/level70.h"
 #include "levels/level31.h"
 #include "levels/level32.h"
 #include "levels/level33.h"
@@ -185,4 +190,9 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel63(registry);
   RegisterLevel64(registry);
   RegisterLevel65(registry);
+  RegisterLevel66(registry);
+  RegisterLevel67(registry);
+  RegisterLevel68(registry);
+  RegisterLevel69(registry);
+  RegisterLevel70(registry);
 }
