@@ -64,20 +64,8 @@ bool SqliteAnalytics::Flush() {
 
 std::vector<engine::AnalyticsEvent> ReadAllEvents(const std::string& storePath, std::string* error) {
   std::vector<engine::AnalyticsEvent> out;
-  int code = 0;
-  std::string message;
-  auto db = Database::Open(storePath, Database::Mode::ReadOnly, 250, &code, &message);
-  if (!db) {
-    if (code != SQLITE_CANTOPEN && error) *error = storePath + ": " + message;
-    return out;
-  }
-  Statement exists(*db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'analytics_events'");
-  const bool hasTable = exists.Step();
-  if (!exists.ok()) {
-    if (error) *error = storePath + ": " + ErrorText(exists.code());
-    return out;
-  }
-  if (!hasTable) return out;
+  auto db = OpenTableForReading(storePath, "analytics_events", error);
+  if (!db) return out;
   Statement rows(*db, "SELECT name, parameter, value, time FROM analytics_events ORDER BY id");
   while (rows.Step()) out.push_back({rows.ColumnText(0), rows.ColumnText(1), rows.ColumnInt(2), rows.ColumnDouble(3)});
   if (!rows.ok() && error) *error = storePath + ": " + ErrorText(rows.code());

@@ -159,4 +159,22 @@ int Database::Transaction::Commit() {
   return rc;
 }
 
+std::shared_ptr<Database> OpenTableForReading(const std::string& storePath, const char* table, std::string* error) {
+  int code = 0;
+  std::string message;
+  auto db = Database::Open(storePath, Database::Mode::ReadOnly, 250, &code, &message);
+  if (!db) {
+    if (code != SQLITE_CANTOPEN && error) *error = storePath + ": " + message;
+    return nullptr;
+  }
+  Statement exists(*db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  exists.Bind(1, std::string_view(table));
+  const bool hasTable = exists.Step();
+  if (!exists.ok()) {
+    if (error) *error = storePath + ": " + ErrorText(exists.code());
+    return nullptr;
+  }
+  return hasTable ? db : nullptr;
+}
+
 }  // namespace services

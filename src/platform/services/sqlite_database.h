@@ -100,4 +100,9 @@ class Database {
 // A short description of a SQLite result code ("database is locked").
 std::string ErrorText(int code);
 
+// Opens a save file read-only for printing one of its tables (--events, --notifications). Null
+// when the file or the table is not there (not an error), or when it cannot be read (then *error
+// names the file and why).
+std::shared_ptr<Database> OpenTableForReading(const std::string& storePath, const char* table, std::string* error);
+
 }  // namespace services

@@ -134,20 +134,8 @@ engine::NotificationStatus StoredNotifications::CheckScheduledNotificationStatus
 
 std::vector<ScheduledNotification> ReadSchedule(const std::string& storePath, std::string* error) {
   std::vector<ScheduledNotification> out;
-  int code = 0;
-  std::string message;
-  auto db = Database::Open(storePath, Database::Mode::ReadOnly, 250, &code, &message);
-  if (!db) {
-    if (code != SQLITE_CANTOPEN && error) *error = storePath + ": " + message;
-    return out;
-  }
-  Statement exists(*db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'notifications'");
-  const bool hasTable = exists.Step();
-  if (!exists.ok()) {
-    if (error) *error = storePath + ": " + ErrorText(exists.code());
-    return out;
-  }
-  if (!hasTable) return out;
+  auto db = OpenTableForReading(storePath, "notifications", error);
+  if (!db) return out;
   Statement rows(*db,
                  "SELECT id, channel, title, text, small_icon, large_icon, fire_time, style FROM notifications "
                  "ORDER BY fire_time, id");
