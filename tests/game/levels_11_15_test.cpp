@@ -3,76 +3,19 @@
 // Input goes through scenario commands, so every touch takes the same way as a player's.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "app/game_host.h"
-#include "app/scenario_runner.h"
-#include "audio/sfx_menager.h"
-#include "core/game_manager.h"
 #include "interaction/draggable_object.h"
 #include "levels/level13.h"
 #include "levels/level14.h"
-#include "platform/engine/event_system.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "support/scripted_play.h"
 
 namespace {
 
 using engine::Vec3;
 
-HostOptions Options() {
-  HostOptions o;
-  o.headless = true;
-  o.assetDir = LATERAL_ASSET_DIR;
-  return o;
-}
-
-GameHooks Hooks() {
-  GameHooks hooks;
-  InstallGameHooks(hooks);
-  return hooks;
-}
-
-class LevelPlay : public ::testing::Test {
- protected:
-  LevelPlay() {
-    engine::Debug::SetEcho(false);
-    engine::Random::InitState(1);
-    lateral::SFXMenager::ClearCalledOperations();
-  }
-  ~LevelPlay() override { engine::Debug::SetEcho(true); }
-
-  // Runs scenario lines; the test stops at the first one that fails.
-  void Play(const std::string& lines) {
-    ASSERT_EQ(runner.RunText(lines, "play.scenario", LATERAL_TEST_DIR), 0) << out.str();
-  }
-  engine::GameObject& Object(const std::string& name) { return runner.RequireObject(name); }
-  // Drags the object by (dx, dy) once the drag has begun: the finger first goes the drag
-  // threshold straight up (the object does not move yet), then (dx, dy) further, and lets go.
-  void DragBy(const std::string& name, float dx, float dy) {
-    const engine::Vec2 at = runner.ScreenPoint(Object(name));
-    const float begin = at.y + engine::EventSystem::kDragThreshold;
-    std::ostringstream lines;
-    lines.precision(9);
-    lines << "press " << at.x << ' ' << at.y << "\nmove " << at.x << ' ' << begin << " in 0.02\nmove "
-          << at.x + dx << ' ' << begin + dy << " in 0.1\nrelease\nwait 0.6\n";
-    Play(lines.str());
-  }
-  Vec3 LocalPosition(const std::string& name) { return Object(name).transform()->localPosition(); }
-  template <class T>
-  T& Script() {
-    engine::GameObject* root = lateral::GameManager::Instance ? lateral::GameManager::Instance->levelObj.get() : nullptr;
-    T* script = root ? root->GetComponent<T>() : nullptr;
-    if (!script) throw std::runtime_error("the level script is not loaded");
-    return *script;
-  }
-
-  GameHost host{Options(), Hooks()};
-  std::ostringstream out;
-  ScenarioRunner runner{host, out};
-};
+class Levels11To15Play : public ScriptedPlay {};
 
 struct CuffDrag {
   const char* what;
@@ -82,7 +25,7 @@ struct CuffDrag {
   bool evidence;      // and count
 };
 
-class Level13Cuff : public LevelPlay, public ::testing::WithParamInterface<CuffDrag> {};
+class Level13Cuff : public Levels11To15Play, public ::testing::WithParamInterface<CuffDrag> {};
 
 TEST_P(Level13Cuff, StaysOnTheForearmAndCountsOnlyFromFiftyUp) {
   const CuffDrag& c = GetParam();
@@ -106,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CuffDrag{"far_up_stops_at_the_shoulder", 40, 600, 150, true, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(LevelPlay, Level13CuffMeasuresFromWhereItWasLastPressed) {
+TEST_F(Levels11To15Play, Level13CuffMeasuresFromWhereItWasLastPressed) {
   Play("start level 13\n");
   DragBy("draggableSprite", 0, 35);
   DragBy("draggableSprite", 0, 40);
@@ -124,7 +67,7 @@ TEST_F(LevelPlay, Level13CuffMeasuresFromWhereItWasLastPressed) {
   EXPECT_FALSE(Object("draggableSprite").GetComponent<lateral::DraggableObject>()->isDraggable);
 }
 
-TEST_F(LevelPlay, Level14HandBringsThePhoneUpToFullSize) {
+TEST_F(Levels11To15Play, Level14HandBringsThePhoneUpToFullSize) {
   Play("start level 14\n");
   EXPECT_FLOAT_EQ(Object("phoneObject").transform()->localScale().x, 0.45f);
   Play("tap phoneHand\nwait 0.9\n");

@@ -3,7 +3,6 @@
 // their button, how often a sound was asked for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "audio/sfx_menager.h"
@@ -19,13 +18,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-template <class T>
-T& Script(LevelPlay& play) {
-  T* script = play.host().levelRoot() ? play.host().levelRoot()->GetComponent<T>() : nullptr;
-  if (!script) throw std::runtime_error("the level script is not loaded");
-  return *script;
-}
 
 // A drag of the object by (dx, dy) once the drag has begun: the finger first goes the drag
 // threshold straight up (the object does not follow yet), then (dx, dy) further in ten steps.
@@ -45,11 +37,6 @@ void DragOnto(LevelPlay& play, const std::string& name, const std::string& targe
   for (int i = 1; i <= 10; ++i) play.MoveTo(from + (to - from) * (i / 10.f));
   play.Run(0.05);  // a physics step sees it there
   play.Release();
-}
-
-int TimesCalled(const std::string& operation) {
-  const auto& ops = lateral::SFXMenager::calledOperations();
-  return static_cast<int>(std::count(ops.begin(), ops.end(), operation));
 }
 
 // --- Level 17: the curtain on its rail ---------------------------------------------------------
@@ -72,7 +59,7 @@ TEST_P(Level17Curtain, StaysOnTheRailAndUncoversTheBrushFromMinus475) {
   const Vec3 curtain = play.Local("draggableArea");
   EXPECT_NEAR(curtain.x, c.x, 0.01f);
   EXPECT_FLOAT_EQ(curtain.y, 0);
-  EXPECT_EQ(Script<lateral::Level17>(play).evidenceFound(), c.evidence);
+  EXPECT_EQ(play.Script<lateral::Level17>().evidenceFound(), c.evidence);
   EXPECT_FLOAT_EQ(play.Scale("evidenceObject").x, c.evidence ? 1.f : 0.f);
 }
 
@@ -92,7 +79,7 @@ TEST(Level17, TheBrushIsFoundOnceWhereverTheCurtainGoesAfterwards) {
   DragBy(play, "draggableArea", 600, 0);
   DragBy(play, "draggableArea", -600, 0);
   play.Run(0.3);
-  EXPECT_TRUE(Script<lateral::Level17>(play).evidenceFound());
+  EXPECT_TRUE(play.Script<lateral::Level17>().evidenceFound());
   EXPECT_EQ(TimesCalled("PlayEvidenceSound"), 1);
 }
 
@@ -154,7 +141,7 @@ TEST(Level19, TheBucketIsLiftedOutOfTheBoatTipsOverTheSeaAndLeansBackWhenEmptied
   // Carried above everything else: the level's last child.
   EXPECT_EQ(bucket.parent(), play.host().levelRoot());
   EXPECT_EQ(bucket.GetSiblingIndex(), play.host().levelRoot()->childCount() - 1);
-  EXPECT_TRUE(Script<lateral::Level19>(play).bucketHasWater());
+  EXPECT_TRUE(play.Script<lateral::Level19>().bucketHasWater());
 
   // Over the sea the full bucket turns to 45 degrees within 0.1 s and pours.
   const Vec2 from = play.Centre("draggableBucket"), to = play.Centre("collidableSeaBottom");
@@ -167,8 +154,8 @@ TEST(Level19, TheBucketIsLiftedOutOfTheBoatTipsOverTheSeaAndLeansBackWhenEmptied
   play.Release();
   play.Run(0.15);
   EXPECT_NEAR(play.Angles("draggableBucket").z, lateral::Level19::kRestAngle, 0.01f);
-  EXPECT_EQ(Script<lateral::Level19>(play).waterCounter(), 1);
-  EXPECT_FALSE(Script<lateral::Level19>(play).bucketHasWater());
+  EXPECT_EQ(play.Script<lateral::Level19>().waterCounter(), 1);
+  EXPECT_FALSE(play.Script<lateral::Level19>().bucketHasWater());
 }
 
 TEST(Level19, AnEmptyBucketOverTheSeaNeitherTurnsNorCounts) {
@@ -177,7 +164,7 @@ TEST(Level19, AnEmptyBucketOverTheSeaNeitherTurnsNorCounts) {
   DragOnto(play, "draggableBucket", "collidableSeaBottom");
   play.Run(0.2);
   EXPECT_NEAR(play.Angles("draggableBucket").z, lateral::Level19::kRestAngle, 0.01f);
-  EXPECT_EQ(Script<lateral::Level19>(play).waterCounter(), 0);
+  EXPECT_EQ(play.Script<lateral::Level19>().waterCounter(), 0);
   EXPECT_TRUE(play.Object("BucketEmpty").activeSelf());
 }
 
@@ -189,14 +176,14 @@ TEST(Level16, TheCloudCatchesNoTouchesWhileTheFightLasts) {
   const auto* cloud = play.Object("draggableCloud").GetComponent<engine::Image>();
   ASSERT_NE(cloud, nullptr);
   play.Tap("Arena");
-  EXPECT_TRUE(Script<lateral::Level16>(play).isFighting());
+  EXPECT_TRUE(play.Script<lateral::Level16>().isFighting());
   EXPECT_FALSE(cloud->raycastTarget);
   play.Run(2.1);
   EXPECT_FALSE(cloud->raycastTarget);
   play.Run(0.2);
-  EXPECT_FALSE(Script<lateral::Level16>(play).isFighting());
+  EXPECT_FALSE(play.Script<lateral::Level16>().isFighting());
   EXPECT_TRUE(cloud->raycastTarget);
-  EXPECT_FALSE(Script<lateral::Level16>(play).isCharged());
+  EXPECT_FALSE(play.Script<lateral::Level16>().isCharged());
   EXPECT_EQ(TimesCalled("PlayFailSound"), 1);
 }
 

@@ -8,7 +8,6 @@
 // and the driver / level 25: the umbrellas
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "interaction/draggable_object.h"
@@ -29,13 +28,6 @@ using engine::Vec3;
 
 constexpr double kContactWait = 0.05;  // long enough for a physics step to report a contact
 
-template <class L>
-L& Script(LevelPlay& play) {
-  L* script = play.host().levelRoot() ? play.host().levelRoot()->GetComponent<L>() : nullptr;
-  if (!script) throw std::runtime_error("the level root has no script of that class");
-  return *script;
-}
-
 bool HasMark(const GameObject& o, const std::string& mark) {
   for (const GameObject* child : o.children())
     if (child->name() == mark) return true;
@@ -52,7 +44,7 @@ void ExpectNear(Vec3 got, Vec3 want, const std::string& what) {
 TEST(Level21Girl, OnlyTheGirlHerselfInFrontOfTheManCounts) {
   LevelPlay play(21);
   ASSERT_TRUE(play.started());
-  auto& level = Script<lateral::Level21>(play);
+  auto& level = play.Script<lateral::Level21>();
   GameObject& girl = play.Object("Girl");
   GameObject& rose = play.Object("Rose");  // stands at his hand, inside his box, but is no girl
   auto* man = play.Object("manTransform").GetComponent<engine::Image>();
@@ -82,7 +74,7 @@ TEST(Level21Girl, OnlyTheGirlHerselfInFrontOfTheManCounts) {
 TEST(Level22Shakes, TheThinManFollowsAndTakesOverAtTheFirstMoveAfterTheTenth) {
   LevelPlay play(22);
   ASSERT_TRUE(play.started());
-  auto& level = Script<lateral::Level22>(play);
+  auto& level = play.Script<lateral::Level22>();
   const Vec2 finger = play.StartDrag(play.Centre("fatManObject"));
   for (int shake = 1; shake <= lateral::Level22::kShakesNeeded; ++shake) {
     play.MoveTo(finger + Vec2{shake % 2 ? 200.f : -200.f, 0});
@@ -133,7 +125,7 @@ TEST(Level23Bullet, LetGoInTheBandItStopsThereAndTheShotStartsAgainTwoSecondsLat
     SCOPED_TRACE(c.name);
     LevelPlay play(23);
     ASSERT_TRUE(play.started());
-    auto& level = Script<lateral::Level23>(play);
+    auto& level = play.Script<lateral::Level23>();
     if (c.holdFor > 0) {
       play.Press(play.Centre("holdArea"));
       play.Run(c.holdFor);
@@ -201,7 +193,7 @@ TEST(Level24Car, StaysOnTheRoadWhileDragged) {
 TEST(Level24Driver, TheFifthTapWakesHerAndLaterTapsChangeNothing) {
   LevelPlay play(24);
   ASSERT_TRUE(play.started());
-  auto& level = Script<lateral::Level24>(play);
+  auto& level = play.Script<lateral::Level24>();
   auto* face = play.Object("sleepingGirl").GetComponent<engine::Image>();
   for (int tap = 1; tap <= 4; ++tap) play.Tap("sleepingGirl");
   EXPECT_EQ(level.howManyTick, 1);
@@ -236,7 +228,7 @@ Vec2 Grip(LevelPlay& play, const std::string& umbrella, float side) {
 TEST(Level25Umbrellas, TheDistanceCountsFromWhereTheFirstUmbrellaStood) {
   LevelPlay play(25);
   ASSERT_TRUE(play.started());
-  auto& level = Script<lateral::Level25>(play);
+  auto& level = play.Script<lateral::Level25>();
 
   // Umbrella 2 moved 120 towards the first one's place: far from its own start, near that place.
   Vec2 finger = play.StartDrag(Grip(play, "Umbrella2", -1));

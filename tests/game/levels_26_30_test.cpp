@@ -23,15 +23,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-// Press on `name`, slide to `to` in `steps` frames, let go.
-void Drag(LevelPlay& play, const std::string& name, Vec2 to, int steps = 6) {
-  const Vec2 from = play.Centre(name);
-  play.Press(from);
-  for (int i = 1; i <= steps; ++i) play.MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
-  play.Release();
-}
 void DragBy(LevelPlay& play, const std::string& name, Vec2 by, int steps = 6) {
-  Drag(play, name, play.Centre(name) + by, steps);
+  play.Drag(name, play.Centre(name) + by, steps);
 }
 template <class T>
 T* Get(LevelPlay& play, const std::string& name) {
@@ -64,7 +57,7 @@ TEST(Level26Dog, DroppingsFollowTheDogUntilItIsFedThenStayWhereItStood) {
 
   // On the dog: the bowl is gone in 0.2 s; the droppings grow from 0.3 s to 0.8 s, in place.
   const Vec3 fedAt = play.Local("dogObject");
-  Drag(play, "draggableMama", play.Centre("dogObject"));
+  play.Drag("draggableMama", play.Centre("dogObject"));
   EXPECT_TRUE(level->dogFed());
   play.Run(0.25);
   EXPECT_NEAR(play.Scale("draggableMama").x, 0, 1e-3f);
@@ -93,7 +86,7 @@ TEST(Level28Lemonade, EachLadyCountsOnceAndTheGlassGoesQuietAtTwo) {
   // Round under their feet to the lady on the left, then about on her for many frames.
   DragBy(play, "draggableDrank", {0, -160});
   DragBy(play, "draggableDrank", {-645, 0});
-  Drag(play, "draggableDrank", play.Centre("colliderAWoman"), 30);
+  play.Drag("draggableDrank", play.Centre("colliderAWoman"), 30);
   DragBy(play, "draggableDrank", {40, 60}, 30);
   EXPECT_EQ(level->evidenceCount(), 1);
   EXPECT_TRUE(play.Object("womanAFrontObject").activeSelf());
@@ -101,14 +94,14 @@ TEST(Level28Lemonade, EachLadyCountsOnceAndTheGlassGoesQuietAtTwo) {
   EXPECT_FALSE(play.Object("womanBFrontObject").activeSelf());
   EXPECT_TRUE(glassContact->enabled());
 
-  Drag(play, "draggableDrank", play.Centre("colliderBWoman"), 30);
+  play.Drag("draggableDrank", play.Centre("colliderBWoman"), 30);
   EXPECT_EQ(level->evidenceCount(), 2);
   EXPECT_TRUE(play.Object("womanBFrontObject").activeSelf());
   EXPECT_FALSE(glassContact->enabled());
 
   // Back over either lady: nothing counts any more.
-  Drag(play, "draggableDrank", play.Centre("colliderAWoman"), 30);
-  Drag(play, "draggableDrank", play.Centre("colliderBWoman"), 30);
+  play.Drag("draggableDrank", play.Centre("colliderAWoman"), 30);
+  play.Drag("draggableDrank", play.Centre("colliderBWoman"), 30);
   EXPECT_EQ(level->evidenceCount(), 2);
   EXPECT_EQ(play.completions(), 0);
 }

@@ -2,11 +2,6 @@
 // see: the interface canvas's mode, and where the clock's hand and knob end up.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/game_host.h"
-#include "app/scenario_runner.h"
-
 #include "core/game_manager.h"
 #include "interaction/draggable_object.h"
 #include "platform/engine/game_object.h"
@@ -14,38 +9,17 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/widgets.h"
+#include "support/scripted_play.h"
 
 namespace {
 
-
-HostOptions Options() {
-  HostOptions o;
-  o.headless = true;
-  o.assetDir = LATERAL_ASSET_DIR;
-  return o;
-}
-
-GameHooks Hooks() {
-  GameHooks hooks;
-  InstallGameHooks(hooks);
-  return hooks;
-}
-
-class LevelsPlay : public ::testing::Test {
+class LevelsPlay : public ScriptedPlay {
  protected:
-  LevelsPlay() { engine::Debug::SetEcho(false); }
-  ~LevelsPlay() override { engine::Debug::SetEcho(true); }
-  void Play(const std::string& lines) {
-    ASSERT_EQ(runner.RunText(lines, "play.scenario", LATERAL_TEST_DIR), 0) << out.str();
-  }
   engine::RenderMode CanvasMode() {
     engine::GameObject* canvas = runner.scene().FindWithTag("GameCanvas");
     EXPECT_NE(canvas, nullptr);
     return canvas ? canvas->GetComponent<engine::Canvas>()->renderMode : engine::RenderMode::ScreenSpaceCamera;
   }
-  GameHost host{Options(), Hooks()};
-  std::ostringstream out;
-  ScenarioRunner runner{host, out};
 };
 
 TEST_F(LevelsPlay, Level46OverlayWhileTheLevelRunsCameraAgainWhenItEnds) {

@@ -6,70 +6,16 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_host.h"
-#include "app/scenario_runner.h"
-#include "audio/sfx_menager.h"
-#include "core/game_manager.h"
 #include "levels/level62.h"
 #include "levels/level65.h"
-#include "platform/engine/event_system.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "support/scripted_play.h"
 
 namespace {
 
 using engine::Vec3;
 
-HostOptions Options() {
-  HostOptions o;
-  o.headless = true;
-  o.assetDir = LATERAL_ASSET_DIR;
-  return o;
-}
-
-GameHooks Hooks() {
-  GameHooks hooks;
-  InstallGameHooks(hooks);
-  return hooks;
-}
-
-class Levels61To65Play : public ::testing::Test {
- protected:
-  Levels61To65Play() {
-    engine::Debug::SetEcho(false);
-    engine::Random::InitState(1);
-    lateral::SFXMenager::ClearCalledOperations();
-  }
-  ~Levels61To65Play() override { engine::Debug::SetEcho(true); }
-
-  void Play(const std::string& lines) {
-    ASSERT_EQ(runner.RunText(lines, "play.scenario", LATERAL_TEST_DIR), 0) << out.str();
-  }
-  engine::GameObject& Object(const std::string& name) { return runner.RequireObject(name); }
-  // Drags by (dx, dy) once the drag has begun (the finger first goes the drag threshold up).
-  void DragBy(const std::string& name, float dx, float dy, double settle = 0.6) {
-    const engine::Vec2 at = runner.ScreenPoint(Object(name));
-    const float begin = at.y + engine::EventSystem::kDragThreshold;
-    std::ostringstream lines;
-    lines.precision(9);
-    lines << "press " << at.x << ' ' << at.y << "\nmove " << at.x << ' ' << begin << " in 0.02\nmove "
-          << at.x + dx << ' ' << begin + dy << " in 0.1\nrelease\nwait " << settle << "\n";
-    Play(lines.str());
-  }
-  Vec3 LocalPosition(const std::string& name) { return Object(name).transform()->localPosition(); }
-  template <class T>
-  T& Script() {
-    engine::GameObject* root = lateral::GameManager::Instance ? lateral::GameManager::Instance->levelObj.get() : nullptr;
-    T* script = root ? root->GetComponent<T>() : nullptr;
-    if (!script) throw std::runtime_error("the level script is not loaded");
-    return *script;
-  }
-
-  GameHost host{Options(), Hooks()};
-  std::ostringstream out;
-  ScenarioRunner runner{host, out};
-};
+class Levels61To65Play : public ScriptedPlay {};
 
 void ExpectAt(Vec3 got, Vec3 want) {
   EXPECT_NEAR(got.x, want.x, 0.5f);

@@ -3,26 +3,21 @@
 // same levels to their completion; these tests look at what a scenario cannot see: where objects
 // end up, which picture is shown, how a pressed button scales.
 //
-// Sections: harness / level 8: the kitten's slot / level 9: the girls / evidence levels 6 and 10
+// Sections: level 8: the kitten's slot / level 9: the girls / evidence levels 6 and 10
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/game_host.h"
-#include "audio/sfx_menager.h"
 #include "core/game_manager.h"
 #include "interaction/draggable_object.h"
 #include "levels/level9.h"
-#include "platform/engine/draw_list.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/widgets.h"
+#include "support/level_play.h"
 
 namespace {
 
@@ -30,71 +25,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 using lateral::GameManager;
-
-// ---- harness --------------------------------------------------------------------------------------
-
-class LevelPlay {
- public:
-  explicit LevelPlay(int level) : host_(Options(), Hooks()) {
-    engine::Random::InitState(1);
-    lateral::SFXMenager::ClearCalledOperations();
-    started_ = host_.Start(level) && host_.reportedErrors().empty() && host_.levelRoot();
-  }
-  bool started() const { return started_; }
-
-  GameObject& Object(const std::string& name) {
-    GameObject* o = host_.levelRoot() ? host_.levelRoot()->Find(name) : nullptr;
-    if (!o) o = host_.scene().Find(name);
-    if (!o) throw std::runtime_error("no object '" + name + "'");
-    return *o;
-  }
-  Vec3 Local(const std::string& name) { return Object(name).transform()->localPosition(); }
-  Vec3 Scale(const std::string& name) { return Object(name).transform()->localScale(); }
-  Vec2 Centre(const std::string& name) {
-    Vec2 q[4];
-    engine::ScreenCorners(Object(name), q);
-    return (q[0] + q[1] + q[2] + q[3]) * 0.25f;
-  }
-
-  // One finger event, then one frame.
-  void Press(Vec2 p) { host_.scene().input().FingerDown(0, p); Run(0); }
-  void MoveTo(Vec2 p) { host_.scene().input().FingerMove(0, p); Run(0); }
-  void Release() { host_.scene().input().FingerUp(0); Run(0); }
-  void Tap(const std::string& name) { Press(Centre(name)); Release(); }
-  // Press on `from`, slide to `to` in a few steps, let go.
-  void Drag(const std::string& from, Vec2 to) {
-    const Vec2 start = Centre(from);
-    Press(start);
-    for (int i = 1; i <= 6; ++i) MoveTo(start + (to - start) * (i / 6.f));
-    Release();
-  }
-  // Whole frames of 1/60 s, at least one.
-  void Run(double seconds) {
-    const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
-    for (int i = 0; i < frames; ++i) host_.Frame(GameHost::kHeadlessFrame);
-  }
-  int completions() const { return GameManager::Instance ? GameManager::Instance->finishedReportsOfThisLoad() : -1; }
-
- private:
-  static HostOptions Options() {
-    HostOptions o;
-    o.headless = true;
-    o.assetDir = LATERAL_ASSET_DIR;
-    return o;
-  }
-  static GameHooks Hooks() {
-    GameHooks h;
-    InstallGameHooks(h);
-    return h;
-  }
-  GameHost host_;
-  bool started_ = false;
-};
-
-bool Called(const std::string& operation) {
-  const auto& ops = lateral::SFXMenager::calledOperations();
-  return std::find(ops.begin(), ops.end(), operation) != ops.end();
-}
 
 // ---- level 8: the kitten's slot -------------------------------------------------------------------
 
@@ -126,7 +56,7 @@ TEST(Level8Kitten, SlidesOnlyUpAndDownInsideTheBox) {
   // Let go anywhere: it jumps onto the box's edge in 0.5 s, meows, and the level is solved once.
   play.Run(0.55);
   EXPECT_NEAR(play.Local("catDraggableArea").y, 100, 0.01f);
-  EXPECT_TRUE(Called("PlayCatSound"));
+  EXPECT_TRUE(SoundCalled("PlayCatSound"));
   // While it jumps it takes no second drag.
   play.Drag("catDraggableArea", play.Centre("catDraggableArea") + Vec2{0, -200});
   EXPECT_NEAR(play.Local("catDraggableArea").y, 100, 0.01f);

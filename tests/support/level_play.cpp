@@ -9,31 +9,20 @@
 #include "platform/engine/draw_list.h"
 #include "platform/engine/event_system.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
+#include "support/real_game.h"
 
-namespace {
-
-HostOptions Options() {
-  HostOptions o;
-  o.headless = true;
-  o.assetDir = LATERAL_ASSET_DIR;
-  return o;
-}
-
-GameHooks Hooks() {
-  GameHooks h;
-  InstallGameHooks(h);
-  return h;
-}
-
-}  // namespace
-
-LevelPlay::LevelPlay(int level) : host_(Options(), Hooks()) {
+LevelPlay::LevelPlay(int level) : host_(RealGameOptions(), RealGameHooks()) {
+  engine::Debug::SetEcho(false);
   engine::Random::InitState(1);
   lateral::SFXMenager::ClearCalledOperations();
   started_ = host_.Start(level) && host_.reportedErrors().empty() && host_.levelRoot();
 }
+
+LevelPlay::~LevelPlay() { engine::Debug::SetEcho(true); }
 
 engine::GameObject& LevelPlay::Object(const std::string& name) {
   engine::GameObject* o = host_.levelRoot() ? host_.levelRoot()->Find(name) : nullptr;
@@ -79,6 +68,22 @@ engine::Vec2 LevelPlay::StartDrag(engine::Vec2 at) {
   return begun;
 }
 
+void LevelPlay::Drag(const std::string& name, engine::Vec2 to, int steps) {
+  const engine::Vec2 from = Centre(name);
+  Press(from);
+  for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+  Release();
+}
+
+void LevelPlay::PressAndMove(const std::string& name, engine::Vec2 by, double seconds) {
+  const engine::Vec2 from = Centre(name);
+  Press(from);
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+  for (int i = 1; i <= steps; ++i) MoveTo(from + by * (static_cast<float>(i) / steps));
+}
+
+engine::Input& LevelPlay::input() { return host_.scene().input(); }
+
 void LevelPlay::Run(double seconds) {
   const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
   for (int i = 0; i < frames; ++i) host_.Frame(GameHost::kHeadlessFrame);
@@ -88,7 +93,7 @@ int LevelPlay::completions() const {
   return lateral::GameManager::Instance ? lateral::GameManager::Instance->finishedReportsOfThisLoad() : -1;
 }
 
-bool SoundCalled(const std::string& operation) {
+int TimesCalled(const std::string& operation) {
   const auto& ops = lateral::SFXMenager::calledOperations();
-  return std::find(ops.begin(), ops.end(), operation) != ops.end();
+  return static_cast<int>(std::count(ops.begin(), ops.end(), operation));
 }

@@ -9,19 +9,26 @@
 //   EXPECT_TRUE(play.Object("matrixLeanUp").activeSelf());
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "app/game_host.h"
 #include "platform/engine/math.h"
 
+#include "platform/engine/game_object.h"
+
 namespace engine {
-class GameObject;
+class Input;
 }
 
 class LevelPlay {
  public:
-  // Starts the game at `level` with a fixed random seed and a fresh record of sound operations.
+  // Starts the game at `level` with a quiet log, a fixed random seed and a fresh record of sound
+  // operations.
   explicit LevelPlay(int level);
+  ~LevelPlay();
+  LevelPlay(const LevelPlay&) = delete;
+  LevelPlay& operator=(const LevelPlay&) = delete;
   // The level loaded without a loading problem.
   bool started() const { return started_; }
 
@@ -41,17 +48,31 @@ class LevelPlay {
   // Presses at `at` and moves the finger just past the drag threshold: the drag has begun (an
   // object takes its offset to the finger here) and nothing has moved yet. Returns the finger.
   engine::Vec2 StartDrag(engine::Vec2 at);
+  // Press on the object, slide to `to` in `steps` frames, let go.
+  void Drag(const std::string& name, engine::Vec2 to, int steps = 6);
+  // A finger pressed on the object and moved by `by` over `seconds`, still held.
+  void PressAndMove(const std::string& name, engine::Vec2 by, double seconds = 0.3);
   // Whole frames of 1/60 s, at least one.
   void Run(double seconds);
 
   // Completions reported for the level loaded now (-1 without a game manager).
   int completions() const;
   GameHost& host() { return host_; }
+  engine::Input& input();
+
+  // The script component of the level loaded now; throws when there is none.
+  template <class T>
+  T& Script() {
+    T* script = host_.levelRoot() ? host_.levelRoot()->GetComponent<T>() : nullptr;
+    if (!script) throw std::runtime_error("the level script is not loaded");
+    return *script;
+  }
 
  private:
   GameHost host_;
   bool started_ = false;
 };
 
-// The sound manager was asked for this effect since the play began.
-bool SoundCalled(const std::string& operation);
+// How often the sound manager was asked for this effect since the play began.
+int TimesCalled(const std::string& operation);
+inline bool SoundCalled(const std::string& operation) { return TimesCalled(operation) > 0; }
