@@ -42,6 +42,11 @@
 #include "levels/level28.h"
 #include "levels/level29.h"
 #include "levels/level30.h"
+#include "levels/level31.h"
+#include "levels/level32.h"
+#include "levels/level33.h"
+#include "levels/level34.h"
+#include "levels/level35.h"
 #include "levels/level36.h"
 #include "levels/level37.h"
 #include "levels/level38.h"
@@ -77,11 +82,16 @@
 #include "levels/level68.h"
 #include "levels/level69.h"
 #include "levels/level70.h"
-#include "levels/level31.h"
-#include "levels/level32.h"
-#include "levels/level33.h"
-#include "levels/level34.h"
-#include "levels/level35.h"
+#include "levels/level71.h"
+#include "levels/level72.h"
+#include "levels/level73.h"
+#include "levels/level74.h"
+#include "levels/level75.h"
+#include "levels/level76.h"
+#include "levels/level77.h"
+#include "levels/level78.h"
+#include "levels/level79.h"
+#include "levels/level80.h"
 #include "levels/level_script.h"
 #include "levels/level_shapes.h"
 #include "notifications/mobile_notification_manager.h"
@@ -155,16 +165,16 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel28(registry);
   RegisterLevel29(registry);
   RegisterLevel30(registry);
-  RegisterLevel36(registry);
-  RegisterLevel37(registry);
-  RegisterLevel38(registry);
-  RegisterLevel39(registry);
-  RegisterLevel40(registry);
   RegisterLevel31(registry);
   RegisterLevel32(registry);
   RegisterLevel33(registry);
   RegisterLevel34(registry);
   RegisterLevel35(registry);
+  RegisterLevel36(registry);
+  RegisterLevel37(registry);
+  RegisterLevel38(registry);
+  RegisterLevel39(registry);
+  RegisterLevel40(registry);
   RegisterLevel41(registry);
   RegisterLevel42(registry);
   RegisterLevel43(registry);
@@ -195,4 +205,14 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel68(registry);
   RegisterLevel69(registry);
   RegisterLevel70(registry);
+  RegisterLevel71(registry);
+  RegisterLevel72(registry);
+  RegisterLevel73(registry);
+  RegisterLevel74(registry);
+  RegisterLevel75(registry);
+  RegisterLevel76(registry);
+  RegisterLevel77(registry);
+  RegisterLevel78(registry);
+  RegisterLevel79(registry);
+  RegisterLevel80(registry);
 }

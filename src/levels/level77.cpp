@@ -1,0 +1,58 @@
+#include "levels/level77.h"
+
+#include "interaction/hold_touch.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/tween.h"
+#include "platform/engine/widgets.h"
+
+namespace lateral {
+
+namespace {
+constexpr float kFadeSeconds = 1.5f;
+constexpr float kScratchSeconds = 1;
+
+engine::Image* ImageOf(const engine::ObjectRef& object) {
+  return object ? object->GetComponent<engine::Image>() : nullptr;
+}
+}  // namespace
+
+void Level77::Update() {
+  if (_evidenceFound) return;
+  const auto* hold = erasableObject ? erasableObject->GetComponent<HoldTouch>() : nullptr;
+  engine::Image* coating = ImageOf(erasableObject);
+  if (!hold || !hold->isTouched) {
+    if (coating) coating->DOKill();
+    _timer = 0;
+    return;
+  }
+  // Each frame restarts both fades from the colour reached; the older tween is dropped, as the new
+  // one overrides it anyway.
+  if (coating) {
+    coating->DOKill();
+    coating->DOColor(engine::Color::Clear(), kFadeSeconds);
+  }
+  if (engine::Image* prize = ImageOf(erasableObject2)) {
+    prize->DOKill();
+    prize->DOColor(engine::Color::White(), kFadeSeconds);
+  }
+  _timer += static_cast<float>(scene().time().deltaTime);
+  if (_timer < kScratchSeconds) return;
+  _evidenceFound = true;
+  SetShown({normalManObject}, false);
+  SetShown({normalManObject2}, true);
+  StartEndSequence(leftMan, 0.1);
+}
+
+void RegisterLevel77(engine::Registry& r) {
+  r.Class<Level77>("Level77")
+      .Base<EvidenceFlagLevel>()
+      .Field("normalManObject", &Level77::normalManObject)
+      .Field("normalManObject2", &Level77::normalManObject2)
+      .Field("erasableObject", &Level77::erasableObject)
+      .Field("erasableObject2", &Level77::erasableObject2)
+      .Field("leftMan", &Level77::leftMan);
+}
+
+}  // namespace lateral
