@@ -92,6 +92,16 @@
 #include "levels/level78.h"
 #include "levels/level79.h"
 #include "levels/level80.h"
+#include "levels/level81.h"
+#include "levels/level82.h"
+#include "levels/level83.h"
+#include "levels/level84.h"
+#include "levels/level85.h"
+#include "levels/level86.h"
+#include "levels/level87.h"
+#include "levels/level88.h"
+#include "levels/level89.h"
+#include "levels/level90.h"
 #include "levels/level_script.h"
 #include "levels/level_shapes.h"
 #include "notifications/mobile_notification_manager.h"
@@ -215,4 +225,14 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel78(registry);
   RegisterLevel79(registry);
   RegisterLevel80(registry);
+  RegisterLevel81(registry);
+  RegisterLevel82(registry);
+  RegisterLevel83(registry);
+  RegisterLevel84(registry);
+  RegisterLevel85(registry);
+  RegisterLevel86(registry);
+  RegisterLevel87(registry);
+  RegisterLevel88(registry);
+  RegisterLevel89(registry);
+  RegisterLevel90(registry);
 }

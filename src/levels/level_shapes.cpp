@@ -23,6 +23,15 @@ bool IsTouching(const engine::GameObject* object, const engine::GameObject* othe
   return false;
 }
 
+engine::GameObject* ContactOf(const engine::GameObject* object) {
+  if (!object) return nullptr;
+  if (auto* contact = object->GetComponent<CollidableObject>())
+    return contact->enabled() ? contact->CollidedObject.get() : nullptr;
+  if (auto* contact = object->GetComponent<CollidableObject3D>())
+    return contact->enabled() ? contact->CollidedObject.get() : nullptr;
+  return nullptr;
+}
+
 void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown) {
   for (const engine::ObjectRef& object : objects)
     if (engine::GameObject* o = object.get()) o->SetActive(shown);

@@ -23,6 +23,10 @@ bool IsDroppedOn(const engine::GameObject* target, const engine::GameObject* dra
 // touches nothing: it gets no more contact reports, so what it last saw is stale.
 bool IsTouching(const engine::GameObject* object, const engine::GameObject* other);
 
+// What `object`'s own contact component touches now (the object it last reported in contact), or
+// null: no contact, no contact component, a switched-off one, or an absent object.
+engine::GameObject* ContactOf(const engine::GameObject* object);
+
 // Shows (true) or hides each object; absent ones are skipped.
 void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown);
 
