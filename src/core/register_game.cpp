@@ -102,6 +102,17 @@
 #include "levels/level88.h"
 #include "levels/level89.h"
 #include "levels/level90.h"
+#include "levels/level91.h"
+#include "levels/level92.h"
+#include "levels/level93.h"
+#include "levels/level94.h"
+#include "levels/level95.h"
+#include "levels/level96.h"
+#include "levels/level97.h"
+#include "levels/level98.h"
+#include "levels/level99.h"
+#include "levels/level100.h"
+#include "levels/level101.h"
 #include "levels/level_script.h"
 #include "levels/level_shapes.h"
 #include "notifications/mobile_notification_manager.h"
@@ -235,4 +246,15 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel88(registry);
   RegisterLevel89(registry);
   RegisterLevel90(registry);
+  RegisterLevel91(registry);
+  RegisterLevel92(registry);
+  RegisterLevel93(registry);
+  RegisterLevel94(registry);
+  RegisterLevel95(registry);
+  RegisterLevel96(registry);
+  RegisterLevel97(registry);
+  RegisterLevel98(registry);
+  RegisterLevel99(registry);
+  RegisterLevel100(registry);
+  RegisterLevel101(registry);
 }
