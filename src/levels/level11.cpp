@@ -1,7 +1,7 @@
 #include "levels/level11.h"
 
 #include "audio/sfx_menager.h"
-#include "interaction/hold_touch.h"
+#include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -12,10 +12,8 @@ namespace lateral {
 using engine::GameObject;
 
 void Level11::Update() {
-  GameObject* lamp = lampObject.get();
-  const auto* hold = lamp ? lamp->GetComponent<HoldTouch>() : nullptr;
   GameObject* dark = darkScreen.get();
-  if (!hold || !hold->isTouched) {
+  if (!IsHeld(lampObject)) {
     if (dark) dark->SetActive(false);
     _timer = 0;
     return;

@@ -1,7 +1,6 @@
 #include "levels/level23.h"
 
 #include "audio/sfx_menager.h"
-#include "interaction/hold_touch.h"
 #include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
@@ -45,14 +44,8 @@ void Level23::KnockEnemyOver() {
   enemy->transform()->DOLocalRotate({0, 0, 90}, 1.5f).OnComplete([this] { StartEndSequence(holdArea, kEndDelay); });
 }
 
-bool Level23::IsHeld() const {
-  const GameObject* area = holdArea.get();
-  const auto* hold = area ? area->GetComponent<HoldTouch>() : nullptr;
-  return hold && hold->isTouched;
-}
-
 void Level23::Update() {
-  if (IsHeld()) {
+  if (IsHeld(holdArea)) {
     SetShown({matrixUp}, false);
     SetShown({matrixLeanUp}, true);
     return;

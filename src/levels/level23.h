@@ -44,7 +44,6 @@ class Level23 : public LevelScript {
  private:
   void FlyBack();
   void KnockEnemyOver();
-  bool IsHeld() const;
 };
 
 void RegisterLevel23(engine::Registry& r);

@@ -1,22 +1,11 @@
 #include "levels/level56.h"
 
-#include "interaction/hold_touch.h"
 #include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 
 namespace lateral {
-
-namespace {
-
-bool IsHeld(const engine::ObjectRef& ref) {
-  const engine::GameObject* go = ref.get();
-  const auto* hold = go ? go->GetComponent<HoldTouch>() : nullptr;
-  return hold && hold->isTouched;
-}
-
-}  // namespace
 
 void Level56::Update() {
   if (_evidenceFound) return;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "interaction/hold_touch.h"
+#include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -25,14 +25,13 @@ void Level57::DraggablePointerUp() {
 
 void Level57::Update() {
   if (_levelFinished) return;
-  engine::GameObject* ship = shipObject.get();
-  const auto* hold = ship ? ship->GetComponent<HoldTouch>() : nullptr;
-  if (!hold || !hold->isTouched || !_draggedAnchor) {
+  if (!IsHeld(shipObject) || !_draggedAnchor) {
     _timer = 0;
     return;
   }
   _timer += scene().time().deltaTime;
   if (_timer < kHoldSeconds) return;
+  engine::GameObject* ship = shipObject.get();
   ship->transform()->DOScale(engine::Vec3{-1, 1, 1}, 0.2f);
   ship->transform()->DOLocalMoveX(kSailToX, 5);
   StartEndSequence(engine::ObjectRef(gameObject()), kEndDelay);

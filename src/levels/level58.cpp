@@ -1,23 +1,12 @@
 #include "levels/level58.h"
 
 #include "audio/sfx_menager.h"
-#include "interaction/hold_touch.h"
 #include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 
 namespace lateral {
-
-namespace {
-
-bool IsHeld(const engine::ObjectRef& ref) {
-  const engine::GameObject* go = ref.get();
-  const auto* hold = go ? go->GetComponent<HoldTouch>() : nullptr;
-  return hold && hold->isTouched;
-}
-
-}  // namespace
 
 void Level58::Update() {
   if (_evidenceFound) return;

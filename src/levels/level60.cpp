@@ -1,6 +1,6 @@
 #include "levels/level60.h"
 
-#include "interaction/hold_touch.h"
+#include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/registry.h"
@@ -51,9 +51,7 @@ void Level60::MoveBugsTo(const std::array<Vec3, 5>& targets) {
 }
 
 void Level60::Update() {
-  GameObject* area = holdingArea.get();
-  const auto* hold = area ? area->GetComponent<HoldTouch>() : nullptr;
-  if (!hold || !hold->isTouched) {
+  if (!IsHeld(holdingArea)) {
     MoveBugsTo({_startBug1Pos, _startBug2Pos, _startBug3Pos, _startBug4Pos, _startBug5Pos});
     _timer = 0;
     return;

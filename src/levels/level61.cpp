@@ -1,21 +1,13 @@
 #include "levels/level61.h"
 
-#include "interaction/hold_touch.h"
 #include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 
 namespace lateral {
 
-namespace {
-bool IsPressed(const engine::ObjectRef& area) {
-  const auto* hold = area ? area->GetComponent<HoldTouch>() : nullptr;
-  return hold && hold->isTouched;
-}
-}  // namespace
-
 void Level61::Update() {
-  if (_evidenceFound || !IsPressed(holdingArea1) || !IsPressed(holdingArea2)) return;
+  if (_evidenceFound || !IsHeld(holdingArea1) || !IsHeld(holdingArea2)) return;
   _evidenceFound = true;
   SetShown({bGObject1}, false);
   SetShown({bGObject2}, true);

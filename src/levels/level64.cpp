@@ -1,7 +1,6 @@
 #include "levels/level64.h"
 
 #include "core/game_manager.h"
-#include "interaction/hold_touch.h"
 #include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
@@ -11,8 +10,7 @@ namespace lateral {
 
 void Level64::Update() {
   if (_evidenceFound) return;
-  const auto* hold = holdingArea ? holdingArea->GetComponent<HoldTouch>() : nullptr;
-  if (!hold || !hold->isTouched) {
+  if (!IsHeld(holdingArea)) {
     if (anim) anim->SetBool("Head", false);
     _timer = 0;
     SetShown({notaGameObject}, true);

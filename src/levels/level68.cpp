@@ -1,20 +1,13 @@
 #include "levels/level68.h"
 
-#include "interaction/hold_touch.h"
+#include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 
 namespace lateral {
 
-namespace {
-bool IsPressed(const engine::ObjectRef& area) {
-  const auto* hold = area ? area->GetComponent<HoldTouch>() : nullptr;
-  return hold && hold->isTouched;
-}
-}  // namespace
-
 void Level68::Update() {
-  if (_levelFinished || !IsPressed(buttonA) || !IsPressed(buttonB) || !IsPressed(buttonC)) return;
+  if (_levelFinished || !IsHeld(buttonA) || !IsHeld(buttonB) || !IsHeld(buttonC)) return;
   StartEndSequence(gameObject(), 0.2);
 }
 

@@ -1,6 +1,5 @@
 #include "levels/level73.h"
 
-#include "interaction/hold_touch.h"
 #include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
@@ -10,12 +9,6 @@
 namespace lateral {
 
 namespace {
-bool IsPressed(const engine::ObjectRef& car) {
-  const engine::GameObject* o = car.get();
-  const auto* hold = o ? o->GetComponent<HoldTouch>() : nullptr;
-  return hold && hold->isTouched;
-}
-
 void StopCar(const engine::ObjectRef& car) {
   if (engine::GameObject* o = car.get()) o->transform()->DOKill();
 }
@@ -65,11 +58,11 @@ void Level73::Car1Arrived() {
 
 void Level73::Update() {
   if (_levelFinished) return;
-  if (IsPressed(car3Object)) {
+  if (IsHeld(car3Object)) {
     _car3Stopped = true;
     StopCar(car3Object);
   }
-  if (IsPressed(car2Object)) {
+  if (IsHeld(car2Object)) {
     _car2Stopped = true;
     StopCar(car2Object);
   }

@@ -1,6 +1,6 @@
 #include "levels/level77.h"
 
-#include "interaction/hold_touch.h"
+#include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -20,9 +20,8 @@ engine::Image* ImageOf(const engine::ObjectRef& object) {
 
 void Level77::Update() {
   if (_evidenceFound) return;
-  const auto* hold = erasableObject ? erasableObject->GetComponent<HoldTouch>() : nullptr;
   engine::Image* coating = ImageOf(erasableObject);
-  if (!hold || !hold->isTouched) {
+  if (!IsHeld(erasableObject)) {
     if (coating) coating->DOKill();
     _timer = 0;
     return;

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "interaction/collidable_object.h"
+#include "interaction/hold_touch.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 
@@ -30,6 +31,11 @@ engine::GameObject* ContactOf(const engine::GameObject* object) {
   if (auto* contact = object->GetComponent<CollidableObject3D>())
     return contact->enabled() ? contact->CollidedObject.get() : nullptr;
   return nullptr;
+}
+
+bool IsHeld(const engine::ObjectRef& area) {
+  const auto* hold = area ? area->GetComponent<HoldTouch>() : nullptr;
+  return hold && hold->isTouched;
 }
 
 void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown) {

@@ -27,6 +27,9 @@ bool IsTouching(const engine::GameObject* object, const engine::GameObject* othe
 // null: no contact, no contact component, a switched-off one, or an absent object.
 engine::GameObject* ContactOf(const engine::GameObject* object);
 
+// A finger is on the object's press-and-hold area now (false without one, or for an absent object).
+bool IsHeld(const engine::ObjectRef& area);
+
 // Shows (true) or hides each object; absent ones are skipped.
 void SetShown(std::initializer_list<engine::ObjectRef> objects, bool shown);
 
