@@ -115,5 +115,3 @@ void BM_DrawBusyFrameCold(benchmark::State& state) {
 BENCHMARK(BM_DrawBusyFrameCold)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

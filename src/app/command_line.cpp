@@ -95,6 +95,9 @@ const std::vector<Flag>& Flags() {
        }},
       {"--fullscreen", nullptr, "start in full screen (F11 switches)",
        [](CommandLine& c, const std::string&) { c.fullscreen = true; return std::string(); }},
+      {"--exit-after-first-frame", nullptr, "window runs: close once the first frame is drawn, printing when (start-up "
+                                            "benchmark)",
+       [](CommandLine& c, const std::string&) { c.exitAfterFirstFrame = true; return std::string(); }},
       {"--help", nullptr, "show this text",
        [](CommandLine& c, const std::string&) { c.help = true; return std::string(); }},
   };

@@ -23,6 +23,7 @@ struct CommandLine {
   int windowWidth = 540;            // --window WIDTHxHEIGHT (window size in pixels)
   int windowHeight = 960;
   bool fullscreen = false;          // --fullscreen
+  bool exitAfterFirstFrame = false; // --exit-after-first-frame
 };
 
 // Reads argv[1..]. On a mistake (unknown flag, missing or bad value) returns nothing and sets

@@ -23,6 +23,9 @@ struct GameHooks {
   std::function<void(ScenarioRunner&)> addScenarioConditions;
   // Shows a loading error to the player in-game.
   std::function<void(engine::Scene&, const std::string& message)> showError;
+  // Forget what the game has recorded for scenario conditions so far (the sound operations
+  // called): a playthrough starts each level's solution with a clean record, as a fresh start has.
+  std::function<void()> forgetRecords;
   // The app went to the background (true) or came back to the foreground (false).
   std::function<void(engine::Scene&, bool toBackground)> onBackground;
 };

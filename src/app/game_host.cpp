@@ -92,12 +92,14 @@ GameHost::~GameHost() {
 
 void GameHost::LoadAssetNames() {
   const fs::path dir = options_.assetDir;
-  engine::PictureCatalogue pictures;
+  auto pictures = std::make_shared<engine::PictureCatalogue>();
   std::string error;
-  if (pictures.LoadAssetDir(dir.string(), &error))
-    assetNames_.pictures = pictures.Names();
-  else
+  if (pictures->LoadAssetDir(dir.string(), &error)) {
+    assetNames_.pictures = pictures->Names();
+    pictures_ = std::move(pictures);
+  } else {
     ReportError(error);
+  }
 
   // sounds.json: { "effects": { name: file, ... }, "music": { name: file } }
   const fs::path soundsPath = dir / "sounds.json";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game_hooks.h"
+#include "platform/engine/pictures.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
@@ -73,6 +74,8 @@ class GameHost {
   engine::Services& services() { return services_; }
   const engine::Registry& registry() const { return registry_; }
   const engine::AssetNames& assetNames() const { return assetNames_; }
+  // The picture catalogue read at start-up (the window's painter draws from the same one).
+  std::shared_ptr<const engine::PictureCatalogue> pictures() const { return pictures_; }
   // Where resource paths resolve (AddOverlay points "Levels/" at fixture levels).
   engine::TemplateLibrary& templates() { return *templates_; }
   const HostOptions& options() const { return options_; }
@@ -94,6 +97,7 @@ class GameHost {
   GameHooks hooks_;
   engine::Registry registry_;
   engine::AssetNames assetNames_;
+  std::shared_ptr<engine::PictureCatalogue> pictures_;
   std::unique_ptr<engine::TemplateLibrary> templates_;
   engine::Services services_;
   // The service objects behind services_ (declared before the scene, so they outlive it).

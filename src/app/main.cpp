@@ -61,6 +61,8 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   window.width = cl.windowWidth;
   window.height = cl.windowHeight;
   window.fullscreen = cl.fullscreen;
+  window.exitAfterFirstFrame = cl.exitAfterFirstFrame;
+  window.pictures = host.pictures();  // read once at start-up, not again by the painter
   const int code = sdl::RunWindow(window, host.options().assetDir, std::move(hooks));
   host.Save();
   return code;

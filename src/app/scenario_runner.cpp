@@ -78,6 +78,10 @@ int ScenarioRunner::RunText(std::string_view text, const std::string& file, cons
 }
 
 void ScenarioRunner::RunStep(const ScenarioStep& step) {
+  if (playingOn_ && step.name == "start") return;
+  if (playingOn_ && (step.name == "set" || step.name == "scene" || step.name == "levels"))
+    throw ScenarioError("'" + step.name + "' needs a fresh game: this script cannot be played on from a running one");
+  if (skipScreenshots_ && step.name == "screenshot") return;
   const CommandRow& row = commands_.at(step.form);
   if (!row.beforeStart && !host_.started())
     throw ScenarioError("'" + step.name + "' needs the game running: put 'start' before it");
@@ -148,7 +152,10 @@ engine::Vec2 ScenarioRunner::ScreenPoint(const ScenarioTarget& target) {
 }
 
 void ScenarioRunner::RunFrames(int frames) {
-  for (int i = 0; i < frames; ++i) host_.Frame(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    if (frameRunner_) frameRunner_(kFrameSeconds);
+    else host_.Frame(kFrameSeconds);
+  }
 }
 
 int ScenarioRunner::FramesFor(double seconds) {

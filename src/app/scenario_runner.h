@@ -84,6 +84,14 @@ class ScenarioRunner {
   const ScenarioGrammar& grammar() const { return grammar_; }
 
   int RunFile(const std::string& path);
+  // Playing on: `start` lines are left out, so another script's steps (a level's solution) run in
+  // the game as it stands (a playthrough carries lamps, progress and panels from level to level).
+  // A script that needs a fresh game (`set`, `scene` or `levels` lines) is refused with exit 2.
+  void SetPlayingOn(bool on) { playingOn_ = on; }
+  // `screenshot` lines do nothing (long runs and benchmarks do not write PNGs).
+  void SetSkipScreenshots(bool skip) { skipScreenshots_ = skip; }
+  // Every frame the runner plays goes through `run` (a benchmark times them); default host.Frame.
+  void SetFrameRunner(std::function<void(double dt)> run) { frameRunner_ = std::move(run); }
   // `baseDir` is where `scene FILE` paths are taken from.
   int RunText(std::string_view text, const std::string& file, const std::string& baseDir);
 
@@ -128,4 +136,7 @@ class ScenarioRunner {
   std::string baseDir_;
   int passed_ = 0;
   int failed_ = 0;
+  bool playingOn_ = false;
+  bool skipScreenshots_ = false;
+  std::function<void(double dt)> frameRunner_;
 };

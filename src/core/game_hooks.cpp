@@ -141,6 +141,7 @@ void InstallGameHooks(GameHooks& hooks) {
       dialogs->ShowDialog("Something went wrong", ShortForDialog(message), {"OK"}, [](int) {});
   };
   hooks.addScenarioConditions = AddConditions;
+  hooks.forgetRecords = [] { lateral::SFXMenager::ClearCalledOperations(); };
   hooks.onBackground = [](engine::Scene&, bool toBackground) {
     if (lateral::AdsBridge* ads = lateral::AdsBridge::Instance) ads->OnApplicationPause(toBackground);
   };

@@ -10,6 +10,7 @@
 
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/rgba_image.h"
+#include "support/draw_items.h"
 
 namespace {
 
@@ -34,27 +35,9 @@ class RenderPngTest : public ::testing::Test {
   static void TearDownTestSuite() { delete assets_; }
 
   static DrawItem Picture(const std::string& name, Vec2 lo, Vec2 hi, Color color = Color::White()) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Picture;
-    item.picture = name;
-    item.preserveAspect = false;
-    item.color = color;
-    item.corners[0] = {lo.x, lo.y};
-    item.corners[1] = {lo.x, hi.y};
-    item.corners[2] = {hi.x, hi.y};
-    item.corners[3] = {hi.x, lo.y};
-    return item;
+    return PictureItem(name, lo, hi, color);
   }
-
-  static DrawItem Rotated(DrawItem item, float degrees) {
-    const Vec2 centre = (item.corners[0] + item.corners[2]) * 0.5f;
-    const float c = std::cos(degrees * engine::kDeg2Rad), s = std::sin(degrees * engine::kDeg2Rad);
-    for (Vec2& p : item.corners) {
-      const Vec2 d = p - centre;
-      p = centre + Vec2{c * d.x - s * d.y, s * d.x + c * d.y};
-    }
-    return item;
-  }
+  static DrawItem Rotated(DrawItem item, float degrees) { return TurnedItem(item, degrees); }
 
   static DrawItem Label(const std::string& text, Vec2 lo, Vec2 hi, float size) {
     DrawItem item = Picture("", lo, hi);

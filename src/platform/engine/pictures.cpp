@@ -240,6 +240,10 @@ bool PictureCatalogue::LoadFromText(const std::string& text, const std::string& 
     if (error) *error = file + ": picture '" + duplicate + "' is defined twice";
     return false;
   }
+  return LoadFromJson(root, file, error);
+}
+
+bool PictureCatalogue::LoadFromJson(const json& root, const std::string& file, std::string* error) {
   std::map<std::string, PictureDef> pictures;
   for (const auto& [name, body] : root.items()) {
     if (IsComment(name)) continue;

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/engine/math.h"
 
 namespace engine {
@@ -59,6 +61,8 @@ class PictureCatalogue {
   const std::map<std::string, PictureDef>& all() const { return pictures_; }
 
  private:
+  // The pictures of an already parsed catalogue (an object of pictures by name).
+  bool LoadFromJson(const nlohmann::json& root, const std::string& file, std::string* error);
   std::map<std::string, PictureDef> pictures_;
 };
 

@@ -46,7 +46,7 @@ bool PictureCatalogue::LoadAssetDir(const std::string& assetDir, std::string* er
     }
     for (auto& [name, body] : j.items()) {
       if (name.rfind("//", 0) == 0) {
-        merged[name + " (" + file + ")"] = body;  // comments stay comments
+        merged[name + " (" + file + ")"] = std::move(body);  // comments stay comments
         continue;
       }
       if (auto it = origin.find(name); it != origin.end()) {
@@ -54,12 +54,13 @@ bool PictureCatalogue::LoadAssetDir(const std::string& assetDir, std::string* er
         return false;
       }
       origin[name] = file;
-      merged[name] = body;
+      merged[name] = std::move(body);
     }
   }
   std::string label = files.front();
   if (files.size() > 1) label += " and " + std::to_string(files.size() - 1) + " files in pictures/";
-  return LoadFromText(merged.dump(), label, error);
+  // Names are unique across the files (checked above): the merged object is read as it stands.
+  return LoadFromJson(merged, label, error);
 }
 
 }  // namespace engine

@@ -24,6 +24,11 @@ class RecordingAudio : public engine::AudioService {
   const std::vector<std::string>& playedEffects() const override { return effects_; }
 
   const std::vector<OneShot>& oneShots() const { return oneShots_; }
+  // Starts the record of one-shots afresh (a playthrough does before each level's solution).
+  void ForgetEffects() {
+    effects_.clear();
+    oneShots_.clear();
+  }
   const std::string& musicClip() const { return musicClip_; }  // last clip started as music
   bool musicLoops() const { return musicLoop_; }
   float musicVolume() const { return musicVolume_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/engine/log.h"
 #include "platform/sdl/text_raster.h"
@@ -41,13 +42,25 @@ int SizeStep(float px) {
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<const engine::PictureCatalogue> LoadCatalogue(const std::string& assetDir, std::string* error) {
+  auto catalogue = std::make_shared<engine::PictureCatalogue>();
+  if (!catalogue->LoadAssetDir(assetDir, error)) engine::Debug::LogError(*error);
+  return catalogue;
+}
+
+}  // namespace
+
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& assetDir)
-    : renderer_(renderer), pictures_(catalogue_, assetDir, fonts_), cache_(renderer) {
-  std::string catalogueError;
-  if (!catalogue_.LoadAssetDir(assetDir, &catalogueError)) {
-    error_ = catalogueError;
-    engine::Debug::LogError(catalogueError);
-  }
+    : DrawListRenderer(renderer, assetDir, nullptr) {}
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& assetDir,
+                                   std::shared_ptr<const engine::PictureCatalogue> pictures)
+    : renderer_(renderer),
+      catalogue_(pictures ? std::move(pictures) : LoadCatalogue(assetDir, &error_)),
+      pictures_(*catalogue_, assetDir, fonts_),
+      cache_(renderer) {
   if (!fonts_.ok()) {
     error_ = error_.empty() ? fonts_.error() : error_ + "; " + fonts_.error();
     engine::Debug::LogError(fonts_.error());
@@ -94,9 +107,76 @@ void DrawListRenderer::DrawOne(const engine::DrawItem& item, const Letterbox& bo
   }
 }
 
-void DrawListRenderer::PictureSize(float width, float height, int* outWidth, int* outHeight) const {
+void DrawListRenderer::EndFrame() {
+  cache_.EndFrame();
+  ++frame_;
+  // Objects not drawn in the last frame start afresh (and a freed object's address may come back).
+  constexpr long kSweepEvery = 600;
+  if (frame_ % kSweepEvery == 0)
+    std::erase_if(drawnSizes_, [this](const auto& entry) { return entry.second.frame < frame_ - 1; });
+}
+
+bool DrawListRenderer::ChangingSize(const engine::GameObject* source, int width, int height, float degrees,
+                                    Rgba tint, float fillAmount) {
+  if (!source) return false;
+  DrawnSize& last = drawnSizes_[source];
+  const bool changing =
+      last.frame >= frame_ - 1 && (last.width != width || last.height != height ||
+                                   std::fabs(last.degrees - degrees) > 0.01f || !(last.tint == tint) ||
+                                   std::fabs(last.fill - fillAmount) > 0.0005f);
+  last = {width, height, degrees, tint, fillAmount, frame_};
+  return changing;
+}
+
+bool DrawListRenderer::DrawTurnedStill(const DrawItem& item, const Frame& frame, int w, int h, float unitScale,
+                                       const Letterbox& box) {
+  const float fw = frame.width(), fh = frame.height();
+  if (fw < 1e-3f || fh < 1e-3f) return false;
+  constexpr float kUpright = 1e-3f;
+  if (std::fabs(frame.right.y) <= kUpright * fw && frame.right.x > 0) return false;  // DrawUpright's
+  if (std::fabs(Vec2::Dot(frame.right, frame.up)) > 1e-3f * fw * fh) return false;      // skewed
+  if (frame.right.x * frame.up.y - frame.right.y * frame.up.x < 0) return false;         // mirrored
+  // On the output (y down) the picture's right axis is (c, s) and its down axis (-s, c).
+  const float theta = std::atan2(frame.right.y, frame.right.x);
+  const float c = std::cos(theta), s = -std::sin(theta);
+  const float ow = fw * box.scale(), oh = fh * box.scale();
+  const int bw = static_cast<int>(std::ceil(std::fabs(c) * ow + std::fabs(s) * oh)) + 2;
+  const int bh = static_cast<int>(std::ceil(std::fabs(s) * ow + std::fabs(c) * oh)) + 2;
+  if (bw > kMaxTextureSide || bh > kMaxTextureSide) return false;
+  char turn[32];
+  std::snprintf(turn, sizeof turn, "%.2f", theta * 180.f / engine::kPi);
+  const std::string key = "r|" + item.picture + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + turn;
+  const TextureCache::Entry& entry = cache_.Get(key, [&] {
+    RgbaImage upright, turned(bw, bh);
+    std::string why;
+    if (!pictures_.Rasterize(item.picture, w, h, unitScale, &upright, &why)) {
+      LogOnce(why);
+      return RgbaImage();
+    }
+    // Output pixel -> picture pixel: undo the turn about the centres, then scale to w x h.
+    const float sx = w / ow, sy = h / oh, cx = bw / 2.f, cy = bh / 2.f;
+    Affine2 map;
+    map.a = c * sx;  map.b = s * sx; map.c = w / 2.f - (c * cx + s * cy) * sx;
+    map.d = -s * sy; map.e = c * sy; map.f = h / 2.f - (-s * cx + c * cy) * sy;
+    const float bounds[4] = {0, 0, static_cast<float>(bw), static_cast<float>(bh)};
+    turned.DrawTransformed(upright, map, bounds, engine::Color::White());
+    return turned;
+  });
+  if (!entry.texture) return false;
+  const Vec2 centre = box.ToOutput(frame.At(0.5f, 0.5f));
+  const SDL_FRect place{std::round(centre.x - bw / 2.f), std::round(centre.y - bh / 2.f), static_cast<float>(bw),
+                        static_cast<float>(bh)};
+  const SDL_Color tint = ToSdl(item.color);
+  SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(entry.texture, tint.a);
+  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer_, entry.texture, nullptr, &place);
+  return true;
+}
+
+void DrawListRenderer::PictureSize(float width, float height, bool exact, int* outWidth, int* outHeight) const {
   float k = 1;
-  if (!exactSizes_) {
+  if (!exact) {
     const float longer = std::max(width, height);
     k = SizeStep(longer) / longer;
   }
@@ -106,7 +186,7 @@ void DrawListRenderer::PictureSize(float width, float height, int* outWidth, int
 
 void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
   Frame frame = FrameFromCorners(item.corners);
-  if (!catalogue_.Find(item.picture)) {
+  if (!catalogue_->Find(item.picture)) {
     LogOnce("Picture '" + item.picture + "' is not in pictures.json");
     DrawPlaceholder(frame, item.color, box);
     return;
@@ -116,20 +196,43 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
   const float width = frame.width() * box.scale(), height = frame.height() * box.scale();
   if (width < 0.5f || height < 0.5f) return;
   int w, h;
-  PictureSize(width, height, &w, &h);
+  PictureSize(width, height, true, &w, &h);
+  const float degrees = std::atan2(frame.right.y, frame.right.x) * 180.f / engine::kPi;
+  const Rgba tint = ToRgba(item.color);
+  const FillSpec fill = FillOf(item);
+  const bool changing = !exactSizes_ && ChangingSize(item.source, w, h, degrees, tint, fill.filled ? fill.amount : 1);
+  if (changing) PictureSize(width, height, false, &w, &h);
   const float unitScale = w / frame.width();
-  const std::string key = "p|" + item.picture + "|" + std::to_string(w) + "x" + std::to_string(h);
+  if (!exactSizes_ && !changing && !fill.filled && DrawTurnedStill(item, frame, w, h, unitScale, box)) return;
+  // A colour (and see-through amount) that stays is put into the texture: a tinted or faded copy
+  // is the software renderer's slow path (several times slower than a plain blend). A radial fill
+  // that stays is cut into the texture too (the renderer would draw its triangles every frame).
+  // Screenshots keep the renderer's own tint and triangles.
+  const bool still = !exactSizes_ && !changing;
+  const bool bakeTint = still && (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255);
+  float fillRect[4];
+  const bool bakeFill = still && fill.filled && !FillRect(fill, fillRect);
+  std::string key = "p|" + item.picture + "|" + std::to_string(w) + "x" + std::to_string(h);
+  if (bakeTint)
+    key += "|" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + "," +
+           std::to_string(tint.a);
+  if (bakeFill)
+    key += "|fill " + std::to_string(static_cast<int>(fill.method)) + "," + std::to_string(fill.origin) + "," +
+           (fill.clockwise ? "cw," : "ccw,") + std::to_string(std::lround(fill.amount * 1000));
   const TextureCache::Entry& entry = cache_.Get(key, [&] {
     RgbaImage image;
     std::string why;
     if (!pictures_.Rasterize(item.picture, w, h, unitScale, &image, &why)) LogOnce(why);
+    if (bakeTint) image.Tint(item.color);
+    if (bakeFill) image.KeepInside(FillTriangles(fill));
     return image;
   });
   if (!entry.texture) {
     DrawPlaceholder(frame, item.color, box);
     return;
   }
-  DrawFilled(entry.texture, frame, FillOf(item), item.color, box);
+  const engine::Color drawTint = bakeTint ? engine::Color::White() : item.color;
+  DrawFilled(entry.texture, frame, bakeFill ? FillSpec{} : fill, drawTint, box);
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
@@ -215,6 +318,7 @@ bool DrawListRenderer::DrawRotated(SDL_Texture* texture, const Frame& frame, con
   const SDL_Color tint = ToSdl(color);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, tint.a == 255 && IsOpaqueTexture(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
 }
@@ -248,9 +352,15 @@ bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, con
     // Pixel for pixel (labels, mostly): on whole pixels, or filtering would blur it.
     place.x = std::round(dest.x);
     place.y = std::round(dest.y);
+  } else if (!exactSizes_ && std::fabs(dest.w - source.w) < 1 && std::fabs(dest.h - source.h) < 1) {
+    // In a window, within a pixel of the texture's own size: copied pixel for pixel too, which
+    // spares the software renderer a scaled blend (several times slower). Screenshots stay exact.
+    place = {std::round(dest.x + (dest.w - source.w) / 2), std::round(dest.y + (dest.h - source.h) / 2),
+             static_cast<float>(source.w), static_cast<float>(source.h)};
   }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, tint.a == 255 && IsOpaqueTexture(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, texture, &source, &place);
   return true;
 }
@@ -262,6 +372,7 @@ void DrawListRenderer::DrawTriangles(SDL_Texture* texture, const Frame& frame, c
     // The tint goes in the vertices; a modulation left from a plain copy must not apply twice.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   const SDL_Color tint = ToSdl(color);
   vertices_.clear();

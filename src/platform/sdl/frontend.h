@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/draw_list.h"
+#include "platform/engine/pictures.h"
 #include "platform/engine/input.h"
 #include "platform/engine/services.h"
 
@@ -16,6 +17,11 @@ struct WindowOptions {
   int width = 540, height = 960;  // window size in screen points
   bool fullscreen = false;
   std::string title = "Lateral";
+  // Close after the first frame is on screen, printing "first frame drawn at MICROSECONDS" (since
+  // the epoch, wall clock) on stdout: start-up is measured from outside against that moment.
+  bool exitAfterFirstFrame = false;
+  // The picture catalogue, when the caller has read it already (else it is read from the assets).
+  std::shared_ptr<const engine::PictureCatalogue> pictures;
 };
 
 struct FrameHooks {

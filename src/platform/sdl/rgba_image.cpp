@@ -15,7 +15,9 @@ Premul ToPremul(Rgba p) {
   return {p.r / 255.f * a, p.g / 255.f * a, p.b / 255.f * a, a};
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+// Rounds half up like std::lround on the 0..255 range, without its library call (a large share of
+// a picture's rasterising time).
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 Rgba FromPremul(Premul p) {
   if (p.a <= 0.5f / 255.f) return {};
@@ -59,6 +61,12 @@ void Resample1D(const Premul* in, int n, int stride, Premul* out, int m) {
 
 }  // namespace
 
+namespace {
+const char kOpaqueMark = 0;  // its address marks opaque textures (SDL texture user data)
+}  // namespace
+
+bool IsOpaqueTexture(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &kOpaqueMark; }
+
 Rgba ToRgba(engine::Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 RgbaImage::RgbaImage(int width, int height, Rgba fill)
@@ -84,27 +92,78 @@ void RgbaImage::DrawTransformed(const RgbaImage& src, const Affine2& destToSrc, 
   const int y0 = std::max(0, static_cast<int>(std::floor(destBounds[1])));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(destBounds[2])));
   const int y1 = std::min(height_, static_cast<int>(std::ceil(destBounds[3])));
+  // A source of one colour (a plain shape layer, often screen-sized) blends to that colour
+  // wherever all four taps fall inside it: only its border needs the filter.
+  const bool uniform = std::all_of(src.pixels_.begin(), src.pixels_.end(), [&](Rgba p) { return p == src.pixels_[0]; });
+  // Each source pixel is read up to four times: premultiply it once (one colour: once in all).
+  std::vector<Premul> source(uniform ? 1 : src.pixels_.size());
+  for (size_t i = 0; i < source.size(); ++i) source[i] = ToPremul(src.pixels_[i]);
   auto sample = [&](int sx, int sy) -> Premul {
     if (sx < 0 || sy < 0 || sx >= src.width_ || sy >= src.height_) return {};
-    return ToPremul(src.at(sx, sy));
+    return uniform ? source[0] : source[static_cast<size_t>(sy) * src.width_ + sx];
   };
+  const bool plainTint = tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
+  auto tinted = [&](Premul s) {
+    return plainTint ? s : Premul{s.r * tint.r * tint.a, s.g * tint.g * tint.a, s.b * tint.b * tint.a, s.a * tint.a};
+  };
+  const Premul inside = tinted(source[0]);
+  const Rgba insideOpaque = FromPremul(inside);
+  // Not turned: whether a pixel's four taps fall inside depends on its column and row apart, so
+  // the inside of a plain layer is decided once per column and per row (the same sums as below).
+  std::vector<char> columnInside, rowInside;
+  if (uniform && destToSrc.b == 0 && destToSrc.d == 0 && x1 > x0 && y1 > y0) {
+    columnInside.resize(x1 - x0);
+    rowInside.resize(y1 - y0);
+    for (int x = x0; x < x1; ++x) {
+      const int ix = static_cast<int>(std::floor(destToSrc.Apply({x + 0.5f, y0 + 0.5f}).x - 0.5f));
+      columnInside[x - x0] = ix >= 0 && ix + 1 < src.width_;
+    }
+    for (int y = y0; y < y1; ++y) {
+      const int iy = static_cast<int>(std::floor(destToSrc.Apply({x0 + 0.5f, y + 0.5f}).y - 0.5f));
+      rowInside[y - y0] = iy >= 0 && iy + 1 < src.height_;
+    }
+  }
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
+      if (!rowInside.empty() && rowInside[y - y0] && columnInside[x - x0]) {
+        if (inside.a <= 0) continue;
+        Rgba& d = at(x, y);
+        d = inside.a >= 1 ? insideOpaque : FromPremul(Over(inside, ToPremul(d)));
+        continue;
+      }
       const engine::Vec2 p = destToSrc.Apply({x + 0.5f, y + 0.5f});
       const float fx = p.x - 0.5f, fy = p.y - 0.5f;
       const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
       if (ix < -1 || iy < -1 || ix >= src.width_ || iy >= src.height_) continue;
+      if (uniform && ix >= 0 && iy >= 0 && ix + 1 < src.width_ && iy + 1 < src.height_) {
+        if (inside.a <= 0) continue;
+        Rgba& d = at(x, y);
+        d = inside.a >= 1 ? insideOpaque : FromPremul(Over(inside, ToPremul(d)));
+        continue;
+      }
       const float tx = fx - ix, ty = fy - iy;
-      const Premul s00 = sample(ix, iy), s10 = sample(ix + 1, iy), s01 = sample(ix, iy + 1), s11 = sample(ix + 1, iy + 1);
+      Premul s00, s10, s01, s11;
+      if (!uniform && ix >= 0 && iy >= 0 && ix + 1 < src.width_ && iy + 1 < src.height_) {
+        const Premul* row = &source[static_cast<size_t>(iy) * src.width_ + ix];
+        s00 = row[0];
+        s10 = row[1];
+        s01 = row[src.width_];
+        s11 = row[src.width_ + 1];
+      } else {
+        s00 = sample(ix, iy), s10 = sample(ix + 1, iy), s01 = sample(ix, iy + 1), s11 = sample(ix + 1, iy + 1);
+      }
+      // Clear all round (outside a layer's shape): nothing to blend.
+      if (s00.a <= 0 && s10.a <= 0 && s01.a <= 0 && s11.a <= 0) continue;
       auto mix = [&](float a, float b, float c, float d) {
         return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
       };
       Premul s{mix(s00.r, s10.r, s01.r, s11.r), mix(s00.g, s10.g, s01.g, s11.g), mix(s00.b, s10.b, s01.b, s11.b),
                mix(s00.a, s10.a, s01.a, s11.a)};
       if (s.a <= 0) continue;
-      s = {s.r * tint.r * tint.a, s.g * tint.g * tint.a, s.b * tint.b * tint.a, s.a * tint.a};
+      s = tinted(s);
       Rgba& d = at(x, y);
-      d = FromPremul(Over(s, ToPremul(d)));
+      // Opaque over anything is itself: the destination need not be read.
+      d = FromPremul(s.a >= 1 ? s : Over(s, ToPremul(d)));
     }
 }
 
@@ -124,6 +183,29 @@ RgbaImage RgbaImage::Resized(int width, int height) const {
     for (int y = 0; y < height; ++y) out.at(x, y) = FromPremul(column[y]);
   }
   return out;
+}
+
+void RgbaImage::Tint(engine::Color tint) {
+  for (Rgba& p : pixels_)
+    p = {ToByte(p.r / 255.f * tint.r), ToByte(p.g / 255.f * tint.g), ToByte(p.b / 255.f * tint.b),
+         ToByte(p.a / 255.f * tint.a)};
+}
+
+void RgbaImage::KeepInside(const std::vector<engine::Vec2>& triangles) {
+  auto side = [](engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+  };
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      const engine::Vec2 p{(x + 0.5f) / width_, 1 - (y + 0.5f) / height_};
+      bool inside = false;
+      for (size_t t = 0; t + 2 < triangles.size() && !inside; t += 3) {
+        const float d0 = side(triangles[t], triangles[t + 1], p), d1 = side(triangles[t + 1], triangles[t + 2], p),
+                    d2 = side(triangles[t + 2], triangles[t], p);
+        inside = (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+      }
+      if (!inside) at(x, y).a = 0;
+    }
 }
 
 RgbaImage RgbaImage::Cropped(int x, int y, int width, int height) const {
@@ -174,6 +256,8 @@ SDL_Texture* RgbaImage::ToTexture(SDL_Renderer* renderer) const {
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, pixels_.data(), width_ * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (std::all_of(pixels_.begin(), pixels_.end(), [](Rgba p) { return p.a == 255; }))
+    SDL_SetTextureUserData(texture, const_cast<char*>(&kOpaqueMark));
   return texture;
 }
 

@@ -25,6 +25,10 @@ struct Affine2 {
   engine::Vec2 Apply(engine::Vec2 p) const { return {a * p.x + b * p.y + c, d * p.x + e * p.y + f}; }
 };
 
+// Whether a texture made by RgbaImage::ToTexture has no transparent pixel at all: such a texture
+// is drawn without blending when it is not faded (a plain copy, much faster in software).
+bool IsOpaqueTexture(SDL_Texture* texture);
+
 class RgbaImage {
  public:
   RgbaImage() = default;
@@ -45,6 +49,11 @@ class RgbaImage {
   void DrawTransformed(const RgbaImage& src, const Affine2& destToSrc, const float destBounds[4], engine::Color tint);
   // A copy at another size: area average when shrinking, bilinear when growing.
   RgbaImage Resized(int width, int height) const;
+  // Multiplies every pixel by `tint`, colour and alpha.
+  void Tint(engine::Color tint);
+  // Clears every pixel whose centre lies outside all the triangles (three points each, in u, v:
+  // 0..1 across, 0..1 up from the bottom).
+  void KeepInside(const std::vector<engine::Vec2>& triangles);
   RgbaImage Cropped(int x, int y, int width, int height) const;
   // The smallest rectangle holding every pixel with alpha above zero; false when there is none.
   bool AlphaBounds(int* x, int* y, int* width, int* height) const;

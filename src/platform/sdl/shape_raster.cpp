@@ -11,7 +11,8 @@ using engine::Vec2;
 float BoxDistance(Vec2 p, Vec2 centre, Vec2 half, float radius) {
   const float qx = std::fabs(p.x - centre.x) - half.x + radius;
   const float qy = std::fabs(p.y - centre.y) - half.y + radius;
-  const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+  const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+  const float outside = std::sqrt(ox * ox + oy * oy);  // sizes in pixels: no need for hypot's care
   return outside + std::min(std::max(qx, qy), 0.f) - radius;
 }
 
@@ -19,8 +20,9 @@ float BoxDistance(Vec2 p, Vec2 centre, Vec2 half, float radius) {
 float EllipseDistance(Vec2 p, Vec2 centre, Vec2 half) {
   if (half.x <= 0 || half.y <= 0) return 1e9f;
   const float dx = p.x - centre.x, dy = p.y - centre.y;
-  const float k0 = std::hypot(dx / half.x, dy / half.y);
-  const float k1 = std::hypot(dx / (half.x * half.x), dy / (half.y * half.y));
+  const float ux = dx / half.x, uy = dy / half.y, vx = dx / (half.x * half.x), vy = dy / (half.y * half.y);
+  const float k0 = std::sqrt(ux * ux + uy * uy);
+  const float k1 = std::sqrt(vx * vx + vy * vy);
   if (k1 <= 0) return -std::min(half.x, half.y);
   return k0 * (k0 - 1) / k1;
 }
@@ -88,6 +90,17 @@ RgbaImage RasterizeShape(const engine::PictureDef& def, int width, int height, f
   const Rgba edge = ToRgba(outline > 0 ? def.outline : def.fill);
   const Rgba clear{edge.r, edge.g, edge.b, 0};
   const engine::Color fill = def.fill, line = def.outline;
+
+  // A plain rectangle without outline or corners covers every pixel centre fully: one colour
+  // (the same the loop below would give each pixel), without a distance per pixel. Layered
+  // pictures are made mostly of these, at full-screen sizes.
+  const bool plainRect = (def.shape == "rect" || (def.shape == "roundrect" && def.radius * unitScale <= 0)) &&
+                         outline <= 0;
+  if (plainRect) {
+    const Rgba solid = fill.a > 0 ? ToRgba({fill.r, fill.g, fill.b, fill.a}) : clear;
+    std::fill(out.data(), out.data() + static_cast<size_t>(width) * height, solid);
+    return out;
+  }
 
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {

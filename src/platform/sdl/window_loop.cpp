@@ -1,6 +1,8 @@
 // The desktop frame loop: events -> input, one game frame of real time, draw, present, pace.
 // This is the only place in the game that reads a clock.
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -101,7 +103,7 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
   bool screenKeptAwake = false;
 
   {
-    DrawListRenderer painter(renderer, assetDir);
+    DrawListRenderer painter(renderer, assetDir, options.pictures);
     const std::vector<engine::DrawItem> help = HelpOverlayItems();
     engine::DrawList list;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -156,6 +158,14 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       if (mapper.helpVisible()) painter.DrawItems(help, box);
       SDL_RenderPresent(renderer);
       painter.EndFrame();
+      if (options.exitAfterFirstFrame) {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first frame drawn at %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()));
+        std::fflush(stdout);
+        running = false;
+        continue;
+      }
 
       // Pace to the frame rate the game asks for.
       int fps = hooks.targetFrameRate ? hooks.targetFrameRate() : kDefaultFrameRate;

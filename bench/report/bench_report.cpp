@@ -1,0 +1,201 @@
+// Reads lateral_bench's JSON results (and the start-up timings scripts/bench.sh took) and prints
+// one table: each figure, its budget and OK or MISS, then the figures of every level.
+//
+//   lateral_bench_report RESULTS.json [--startup GAME_MS,... SDL_MS,...]
+//
+// Exit code: 0 every budget met, 1 a budget missed, 2 the results could not be read.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The budgets: a 300-frames-a-second game has 3.3 ms a frame for everything.
+constexpr double kFrameMedianMs = 0.3;
+constexpr double kFrameWorstMs = 1.0;
+constexpr double kLoadMs = 5.0;
+constexpr double kDrawMs = 8.0;
+constexpr double kStartupRatio = 2.0;
+constexpr double kGrowthPct = 5.0;
+constexpr int kGameLevels = 101;
+
+struct LevelFigures {
+  double simMedian = -1, simWorst = -1, load = -1, parse = -1, draw = -1, drawFirst = -1;
+};
+
+double ToMs(const nlohmann::json& b, const char* key) {
+  const double v = b.value(key, 0.0);
+  const std::string unit = b.value("time_unit", "ns");
+  if (unit == "ns") return v / 1e6;
+  if (unit == "us") return v / 1e3;
+  if (unit == "s") return v * 1e3;
+  return v;
+}
+
+std::vector<double> Numbers(const std::string& list) {
+  std::vector<double> out;
+  std::stringstream in(list);
+  for (std::string item; std::getline(in, item, ',');)
+    if (!item.empty()) out.push_back(std::stod(item));
+  return out;
+}
+
+// "Load/Level3/min_time:0.050/manual_time" -> "Load/Level3".
+std::string BaseName(std::string name) {
+  for (const char* tail : {"/iterations:", "/min_time:", "/manual_time", "/real_time", "/repeats:", "_median"})
+    if (const size_t at = name.find(tail); at != std::string::npos) name.resize(at);
+  return name;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+int misses = 0;
+
+void Row(const std::string& figure, const std::string& value, const std::string& budget, bool ok, bool judged = true) {
+  if (judged && !ok) ++misses;
+  std::printf("| %-58s | %-22s | %-10s | %-4s |\n", figure.c_str(), value.c_str(), budget.c_str(),
+              judged ? (ok ? "OK" : "MISS") : "");
+}
+
+std::string Ms(double v, int digits = 3) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f ms", digits, v);
+  return buf;
+}
+
+std::string Fixed(double v, int digits, const char* unit) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f%s", digits, v, unit);
+  return buf;
+}
+
+// The level with the largest value of a figure.
+std::pair<int, double> Worst(const std::map<int, LevelFigures>& levels, double LevelFigures::*figure) {
+  std::pair<int, double> worst{0, -1};
+  for (const auto& [n, f] : levels)
+    if (f.*figure > worst.second) worst = {n, f.*figure};
+  return worst;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: lateral_bench_report RESULTS.json [--startup GAME_MS,... SDL_MS,...]\n");
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  nlohmann::json results = nlohmann::json::parse(in, nullptr, false);
+  if (results.is_discarded() || !results.contains("benchmarks")) {
+    std::fprintf(stderr, "lateral_bench_report: %s is not Google Benchmark's JSON output\n", argv[1]);
+    return 2;
+  }
+  std::vector<double> gameStart, sdlStart;
+  for (int i = 2; i < argc; ++i)
+    if (std::string(argv[i]) == "--startup" && i + 2 < argc) {
+      gameStart = Numbers(argv[i + 1]);
+      sdlStart = Numbers(argv[i + 2]);
+      i += 2;
+    }
+
+  std::map<int, LevelFigures> levels;
+  std::map<std::string, nlohmann::json> byName;
+  std::vector<std::string> errors;
+  for (const nlohmann::json& b : results["benchmarks"]) {
+    // Of repeated benchmarks only the median counts.
+    if (b.value("run_type", "") == "aggregate" && b.value("aggregate_name", "") != "median") continue;
+    const std::string name = BaseName(b.value("name", ""));
+    if (b.value("error_occurred", false)) {
+      errors.push_back(name + ": " + b.value("error_message", ""));
+      continue;
+    }
+    byName[name] = b;
+    int n = 0;
+    if (std::sscanf(name.c_str(), "Simulate/Level%d", &n) == 1) {
+      levels[n].simMedian = b.value("median_ms", 0.0);
+      levels[n].simWorst = b.value("worst_ms", 0.0);
+    } else if (std::sscanf(name.c_str(), "Load/Level%d", &n) == 1) {
+      levels[n].load = ToMs(b, "real_time");
+      levels[n].parse = b.value("parse_ms", 0.0);
+    } else if (std::sscanf(name.c_str(), "Draw/Level%d", &n) == 1) {
+      levels[n].draw = ToMs(b, "real_time");
+      levels[n].drawFirst = b.value("first_ms", 0.0);
+    }
+  }
+
+  std::printf("| %-58s | %-22s | %-10s | %-4s |\n", "Figure", "Measured", "Budget", "");
+  std::printf("|%s|%s|%s|%s|\n", std::string(60, '-').c_str(), std::string(24, '-').c_str(),
+              std::string(12, '-').c_str(), std::string(6, '-').c_str());
+  Row("Levels played (of " + std::to_string(kGameLevels) + ")", std::to_string(levels.size()), "", true, false);
+
+  // The level with the largest figure, against its budget.
+  auto levelRow = [&](const std::string& what, double LevelFigures::*figure, const char* budgetText, double budget) {
+    const auto [level, value] = Worst(levels, figure);
+    if (value < 0) Row(what + " (not measured)", "-", budgetText, false);
+    else Row(what + ", slowest level (" + std::to_string(level) + ")", Ms(value), budgetText, value <= budget);
+  };
+  levelRow("Simulation: median frame", &LevelFigures::simMedian, "<= 0.3 ms", kFrameMedianMs);
+  levelRow("Simulation: worst frame", &LevelFigures::simWorst, "<= 1 ms", kFrameWorstMs);
+  if (byName.count("Simulate/Panels")) {
+    const nlohmann::json& p = byName["Simulate/Panels"];
+    Row("Simulation: success panels, wheel and gifts, median frame", Ms(p.value("median_ms", 0.0)), "<= 0.3 ms",
+        p.value("median_ms", 0.0) <= kFrameMedianMs);
+    Row("Simulation: success panels, wheel and gifts, worst frame", Ms(p.value("worst_ms", 0.0)), "<= 1 ms",
+        p.value("worst_ms", 0.0) <= kFrameWorstMs);
+  }
+  levelRow("Template load + instantiate", &LevelFigures::load, "<= 5 ms", kLoadMs);
+  levelRow("Software draw 1080x1920", &LevelFigures::draw, "<= 8 ms", kDrawMs);
+  if (byName.count("BM_DrawBusyFrame")) {
+    const double busy = ToMs(byName["BM_DrawBusyFrame"], "real_time");
+    Row("Software draw 1080x1920, busy test screen (141 items)", Ms(busy), "<= 8 ms", busy <= kDrawMs);
+  }
+  if (!gameStart.empty() && !sdlStart.empty()) {
+    const double game = Median(gameStart), sdl = Median(sdlStart);
+    Row("Start-up to first frame: game (median of " + std::to_string(gameStart.size()) + ")", Ms(game, 1), "", true,
+        false);
+    Row("Start-up to first frame: minimal SDL + SDL_ttf program", Ms(sdl, 1), "", true, false);
+    Row("Start-up ratio game / minimal SDL", Fixed(game / sdl, 2, " x"), "<= 2 x", game / sdl <= kStartupRatio);
+  } else {
+    Row("Start-up (not measured: no --startup figures)", "-", "<= 2 x", false);
+  }
+  if (byName.count("Memory")) {
+    const nlohmann::json& m = byName["Memory"];
+    Row("Peak resident memory over the playthrough", Fixed(m.value("peak_rss_mib", 0.0), 1, " MiB"), "", true, false);
+    Row("Resident memory after level 1 -> after the last level",
+        Fixed(m.value("first_rss_mib", 0.0), 1, "") + " -> " + Fixed(m.value("last_rss_mib", 0.0), 1, " MiB"), "",
+        true, false);
+    const double growth = m.value("rss_growth_pct", 0.0);
+    Row("Resident memory growth across the level loads", Fixed(growth, 1, " %"), "<= 5 %", growth <= kGrowthPct);
+    Row("Heap in use after level 1 -> after the last level",
+        Fixed(m.value("first_heap_mib", 0.0), 1, "") + " -> " + Fixed(m.value("last_heap_mib", 0.0), 1, " MiB") + " (" +
+            Fixed(m.value("heap_growth_pct", 0.0), 1, " %") + ")",
+        "", true, false);
+  } else {
+    Row("Memory (not measured)", "-", "<= 5 %", false);
+  }
+  if (static_cast<int>(levels.size()) < kGameLevels)
+    std::printf("\nOnly levels 1-%zu are in assets/Levels: the per-level rows cover those.\n", levels.size());
+
+  std::printf("\nPer level (ms): simulation median / worst frame, load + instantiate (of which parsing), draw "
+              "(first, cold draw)\n\n");
+  std::printf("| Level | sim median | sim worst | load (parse) | draw (first) |\n");
+  std::printf("|------:|-----------:|----------:|-------------:|-------------:|\n");
+  for (const auto& [n, f] : levels)
+    std::printf("| %5d | %10.3f | %9.3f | %5.2f (%5.2f) | %5.2f (%6.1f) |\n", n, f.simMedian, f.simWorst, f.load,
+                f.parse, f.draw, f.drawFirst);
+
+  for (const std::string& e : errors) std::printf("\nERROR %s\n", e.c_str());
+  if (!errors.empty()) ++misses;
+  std::printf("\n%s\n", misses == 0 ? "Every budget met." : (std::to_string(misses) + " budget(s) missed.").c_str());
+  return misses == 0 ? 0 : 1;
+}

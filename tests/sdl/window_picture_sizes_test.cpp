@@ -1,0 +1,143 @@
+// In a window the painter rasterises a picture at its exact size once the object keeps its size,
+// and at coarse size steps only while it changes (a panel growing in). A settled frame must show
+// what a screenshot shows, and a growing panel must not make a texture per frame.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/sdl/draw_list_renderer.h"
+#include "support/draw_items.h"
+
+namespace {
+
+using engine::DrawItem;
+using engine::Vec2;
+
+constexpr char kPictures[] = R"({
+  "card": { "shape": "roundrect", "fill": "#f0c040", "outline": "#202020", "outlineWidth": 6, "radius": 30 },
+  "bands": { "layers": [ { "picture": "plain", "rect": [0, 0, 1, 1], "tint": "#3b4cb8" },
+                         { "picture": "plain", "rect": [0, 0.33, 1, 1], "tint": "#6a5dcb" },
+                         { "picture": "spot", "rect": [0.1, 0.1, 0.45, 0.3], "tint": "#ffffff80" } ] },
+  "plain": { "shape": "rect", "fill": "#ffffff" },
+  "spot": { "shape": "ellipse", "fill": "#ffffff" }
+})";
+
+class WindowPictureSizes : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    assets_ = new std::filesystem::path(std::filesystem::path(::testing::TempDir()) /
+                                        ("window_sizes_assets_" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*assets_);
+    std::ofstream(*assets_ / "pictures.json") << kPictures;
+  }
+  static void TearDownTestSuite() { delete assets_; }
+
+  WindowPictureSizes() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  ~WindowPictureSizes() override {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  static DrawItem Picture(const std::string& name, Vec2 lo, Vec2 hi, const engine::GameObject* source) {
+    DrawItem item = PictureItem(name, lo, hi);
+    item.source = source;
+    return item;
+  }
+  static DrawItem Turned(DrawItem item, float degrees) { return TurnedItem(item, degrees); }
+
+  void Frame(sdl::DrawListRenderer& painter, const engine::DrawList& list) {
+    painter.Draw(list, sdl::Letterbox(1080, 1920));
+    SDL_RenderFlush(renderer_);
+    painter.EndFrame();
+  }
+
+  std::vector<uint32_t> Pixels() const {
+    const auto* p = static_cast<const uint32_t*>(surface_->pixels);
+    return {p, p + static_cast<size_t>(surface_->w) * surface_->h};
+  }
+
+  static std::filesystem::path* assets_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  // Stand-ins for the objects the items come from (only their addresses are used).
+  const engine::GameObject* cardObject = reinterpret_cast<const engine::GameObject*>(&kPictures[0]);
+  const engine::GameObject* bandsObject = reinterpret_cast<const engine::GameObject*>(&kPictures[1]);
+  const engine::GameObject* tintedObject = reinterpret_cast<const engine::GameObject*>(&kPictures[2]);
+  const engine::GameObject* turnedObject = reinterpret_cast<const engine::GameObject*>(&kPictures[3]);
+  const engine::GameObject* filledObject = reinterpret_cast<const engine::GameObject*>(&kPictures[4]);
+};
+std::filesystem::path* WindowPictureSizes::assets_ = nullptr;
+
+int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); }
+
+TEST_F(WindowPictureSizes, ASettledFrameShowsWhatAScreenshotShows) {
+  engine::DrawList list;
+  // Fractional sizes and places, as layouts give them.
+  list.items.push_back(Picture("bands", {-10.3f, -12.7f}, {1090.6f, 1933.1f}, bandsObject));
+  list.items.push_back(Picture("card", {140.25f, 600.5f}, {940.75f, 1250.2f}, cardObject));
+  // A tinted, faded copy (the window bakes a colour that stays into the texture) and a turned
+  // one (the window turns a still picture once instead of every frame).
+  DrawItem tinted = Picture("card", {100.5f, 1400.25f}, {500.5f, 1800.75f}, tintedObject);
+  tinted.color = {0.2f, 0.6f, 1.0f, 0.6f};
+  list.items.push_back(tinted);
+  list.items.push_back(Turned(Picture("card", {600, 150}, {1000, 450}, turnedObject), 25));
+  // A radial fill that stays (the window cuts it into the texture instead of drawing triangles).
+  DrawItem filled = Picture("card", {600.5f, 1450.5f}, {1000.5f, 1850.5f}, filledObject);
+  filled.imageType = engine::ImageType::Filled;
+  filled.fillMethod = engine::FillMethod::Radial360;
+  filled.fillAmount = 0.6f;
+  list.items.push_back(filled);
+
+  sdl::DrawListRenderer screenshot(renderer_, assets_->string());
+  screenshot.SetExactSizes(true);
+  Frame(screenshot, list);
+  const std::vector<uint32_t> expected = Pixels();
+
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  for (int i = 0; i < 3; ++i) Frame(window, list);
+  const std::vector<uint32_t> got = Pixels();
+
+  // The window copies pixel for pixel where the screenshot scales by less than a pixel, and turns
+  // with its own filter: edges may land one pixel over (thin seams along the outlines), the rest
+  // is the same picture.
+  size_t differing = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    int d = 0;
+    for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(got[i], shift) - Channel(expected[i], shift)));
+    if (d > 2) ++differing;
+  }
+  // A wrong tint, turn or place would change whole pictures (the smallest card is 8% of the screen).
+  EXPECT_LT(differing, got.size() / 50) << differing << " pixels off by more than 2 levels";
+}
+
+TEST_F(WindowPictureSizes, APanelGrowingInReusesAFewSteppedTextures) {
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  constexpr int kFrames = 18;  // 0.3 s at 60 fps, from a tenth to full size
+  for (int f = 0; f <= kFrames; ++f) {
+    const float half = 400 * (0.1f + 0.9f * f / kFrames);
+    engine::DrawList list;
+    list.items.push_back(Picture("card", {540 - half, 960 - half}, {540 + half, 960 + half}, cardObject));
+    Frame(window, list);
+  }
+  // Sizes from 80 to 800 px in steps about 19% apart: about a dozen, not one per frame.
+  EXPECT_LE(window.cachedTextures(), 15u);
+  // Once it stands still, one more texture at its exact size.
+  engine::DrawList still;
+  still.items.push_back(Picture("card", {140, 560}, {940, 1360}, cardObject));
+  const size_t before = window.cachedTextures();
+  for (int i = 0; i < 3; ++i) Frame(window, still);
+  EXPECT_LE(window.cachedTextures(), before + 1);
+}
+
+}  // namespace
