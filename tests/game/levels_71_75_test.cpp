@@ -90,4 +90,16 @@ TEST_F(Levels71To75Play, Level73StoppedCarStandsAndCountsAsStoppedAfterTheRestar
   EXPECT_TRUE(Script<lateral::Level73>().car3Stopped());
 }
 
+// A race already lost stays lost. With the restart held back (as if it came a frame after the red
+// car), stopping the blue car at the line must not let the red car win when it gets there.
+TEST_F(Levels71To75Play, Level73ALostRaceIsNotWonAtTheLine) {
+  Play("start level 73\nwait 1.5\ntap car3Object\nwait 4.2\n");  // 5.7 s: the blue car has crossed
+  ExpectAt(LocalPosition("car2Object"), Vec3{lateral::Level73::kFinishX, 56, 0});
+  Script<lateral::Level73>().CancelInvoke("StartRace");
+  Play("tap car2Object\nwait 3\n");  // the red car crosses at 6.5 s
+  EXPECT_TRUE(Script<lateral::Level73>().car2Stopped());
+  ExpectAt(LocalPosition("car1Object"), Vec3{lateral::Level73::kFinishX, -112, 0});
+  Play("expect state Playing\n");
+}
+
 }  // namespace
