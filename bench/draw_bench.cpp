@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/sdl/draw_list_renderer.h"
+#include "software_target.h"
 
 namespace {
 
@@ -66,23 +67,6 @@ engine::DrawList BusyScreen() {
   list.items.push_back(line);
   return list;
 }
-
-class SoftwareTarget {
- public:
-  SoftwareTarget() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  }
-  ~SoftwareTarget() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-  SDL_Renderer* renderer() const { return renderer_; }
-
- private:
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
-};
 
 // A frame whose pictures and labels are already in the texture cache: the steady state.
 void BM_DrawBusyFrame(benchmark::State& state) {

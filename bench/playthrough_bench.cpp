@@ -26,6 +26,7 @@
 #include "platform/engine/template.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "playthrough_session.h"
+#include "software_target.h"
 
 namespace {
 
@@ -43,16 +44,20 @@ bool Reach(benchmark::State& state, int level) {
   return false;
 }
 
+// The frames' total as the iteration's time, their median and worst as counters.
+void ReportFrames(benchmark::State& state, const std::vector<double>& frames) {
+  double total = 0;
+  for (double f : frames) total += f;
+  state.SetIterationTime(total);
+  state.counters["median_ms"] = Median(frames) * kMs;
+  state.counters["worst_ms"] = Largest(frames) * kMs;
+  state.counters["frames"] = static_cast<double>(frames.size());
+}
+
 void Simulate(benchmark::State& state, int level) {
   for (auto _ : state) {
     if (!Reach(state, level)) return;
-    const std::vector<double>& frames = PlaythroughSession::Get().level(level).solvingFrames;
-    double total = 0;
-    for (double f : frames) total += f;
-    state.SetIterationTime(total);
-    state.counters["median_ms"] = Median(frames) * kMs;
-    state.counters["worst_ms"] = Largest(frames) * kMs;
-    state.counters["frames"] = static_cast<double>(frames.size());
+    ReportFrames(state, PlaythroughSession::Get().level(level).solvingFrames);
   }
 }
 
@@ -60,13 +65,7 @@ void SimulatePanels(benchmark::State& state) {
   PlaythroughSession& session = PlaythroughSession::Get();
   for (auto _ : state) {
     if (!Reach(state, session.lastLevel())) return;
-    const std::vector<double>& frames = session.panelFrames();
-    double total = 0;
-    for (double f : frames) total += f;
-    state.SetIterationTime(total);
-    state.counters["median_ms"] = Median(frames) * kMs;
-    state.counters["worst_ms"] = Largest(frames) * kMs;
-    state.counters["frames"] = static_cast<double>(frames.size());
+    ReportFrames(state, session.panelFrames());
   }
 }
 
@@ -119,23 +118,6 @@ void Load(benchmark::State& state, int level) {
   state.counters["parse_ms"] = parseTotal / n * kMs;
   state.counters["instantiate_ms"] = instantiateTotal / n * kMs;
 }
-
-class SoftwareTarget {
- public:
-  SoftwareTarget() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  }
-  ~SoftwareTarget() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-  SDL_Renderer* renderer() const { return renderer_; }
-
- private:
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
-};
 
 // One painter for every level, as the window keeps one: the main screen's pictures stay cached
 // and a level's first frame rasterises what is new in it.

@@ -18,10 +18,8 @@ void Level65::OnLevelStart() {
 
 void Level65::Update() {
   if (_evidenceFound) return;
-  const engine::Vec3 a = scene().input().acceleration();
-  _lowPassValue = _lowPassValue + (a - _lowPassValue) * _lowPassFilterFactor;
-  const engine::Vec3 d = a - _lowPassValue;
-  if (d.x * d.x + d.y * d.y + d.z * d.z < _shakeDetectionThreshold) return;
+  if (!IsShake(_lowPassValue, scene().input().acceleration(), _lowPassFilterFactor, _shakeDetectionThreshold))
+    return;
   _evidenceFound = true;
   SetShown({motherNormalObject, platformNormalObject}, false);
   SetShown({motherRunnerObject, platformShakingObject}, true);

@@ -16,10 +16,8 @@ void Level76::OnLevelStart() {
 
 void Level76::Update() {
   if (_evidenceFound) return;
-  const engine::Vec3 a = scene().input().acceleration();
-  _lowPassValue = _lowPassValue + (a - _lowPassValue) * _lowPassFilterFactor;
-  const engine::Vec3 d = a - _lowPassValue;
-  if (d.x * d.x + d.y * d.y + d.z * d.z < _shakeDetectionThreshold) return;
+  if (!IsShake(_lowPassValue, scene().input().acceleration(), _lowPassFilterFactor, _shakeDetectionThreshold))
+    return;
   _evidenceFound = true;
   SetShown({normalObject}, false);
   SetShown({shakedObject}, true);

@@ -33,6 +33,12 @@ engine::GameObject* ContactOf(const engine::GameObject* object) {
   return nullptr;
 }
 
+bool IsShake(engine::Vec3& lowPassValue, engine::Vec3 acceleration, float filterFactor, float threshold) {
+  lowPassValue = lowPassValue + (acceleration - lowPassValue) * filterFactor;
+  const engine::Vec3 d = acceleration - lowPassValue;
+  return d.x * d.x + d.y * d.y + d.z * d.z >= threshold;
+}
+
 bool IsHeld(const engine::ObjectRef& area) {
   const auto* hold = area ? area->GetComponent<HoldTouch>() : nullptr;
   return hold && hold->isTouched;

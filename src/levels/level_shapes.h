@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "levels/level_script.h"
+#include "platform/engine/math.h"
 #include "platform/engine/object_ref.h"
 
 namespace engine {
@@ -26,6 +27,11 @@ bool IsTouching(const engine::GameObject* object, const engine::GameObject* othe
 // What `object`'s own contact component touches now (the object it last reported in contact), or
 // null: no contact, no contact component, a switched-off one, or an absent object.
 engine::GameObject* ContactOf(const engine::GameObject* object);
+
+// The shake check of the shaking levels: moves `lowPassValue` (a running average of the device
+// acceleration) `filterFactor` of the way towards `acceleration`, and tells whether the change
+// from that average, squared, reaches `threshold` (in g squared).
+bool IsShake(engine::Vec3& lowPassValue, engine::Vec3 acceleration, float filterFactor, float threshold);
 
 // A finger is on the object's press-and-hold area now (false without one, or for an absent object).
 bool IsHeld(const engine::ObjectRef& area);
