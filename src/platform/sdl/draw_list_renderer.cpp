@@ -40,9 +40,23 @@ int SizeStep(float px) {
   return static_cast<int>(std::ceil(16 * std::exp2(steps / 4)));
 }
 
-}  // namespace
+// The texture's pixels for the part (u0, v0, u1, v1; v up) of a picture; false when it has none.
+bool SourceRect(SDL_Texture* texture, const float uv[4], SDL_Rect* source) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const int x0 = static_cast<int>(std::lround(uv[0] * tw)), x1 = static_cast<int>(std::lround(uv[2] * tw));
+  const int y0 = static_cast<int>(std::lround((1 - uv[3]) * th)), y1 = static_cast<int>(std::lround((1 - uv[1]) * th));
+  if (x1 <= x0 || y1 <= y0) return false;
+  *source = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
 
-namespace {
+// Colour and see-through amount for a plain copy; an opaque texture not faded skips the blend.
+void SetCopyTint(SDL_Texture* texture, SDL_Color tint) {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, tint.a == 255 && IsOpaqueTexture(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
 
 std::shared_ptr<const engine::PictureCatalogue> LoadCatalogue(const std::string& assetDir, std::string* error) {
   auto catalogue = std::make_shared<engine::PictureCatalogue>();
@@ -166,10 +180,7 @@ bool DrawListRenderer::DrawTurnedStill(const DrawItem& item, const Frame& frame,
   const Vec2 centre = box.ToOutput(frame.At(0.5f, 0.5f));
   const SDL_FRect place{std::round(centre.x - bw / 2.f), std::round(centre.y - bh / 2.f), static_cast<float>(bw),
                         static_cast<float>(bh)};
-  const SDL_Color tint = ToSdl(item.color);
-  SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(entry.texture, tint.a);
-  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  SetCopyTint(entry.texture, ToSdl(item.color));  // turned: its corners are see-through, so blended
   SDL_RenderCopyF(renderer_, entry.texture, nullptr, &place);
   return true;
 }
@@ -302,12 +313,8 @@ bool DrawListRenderer::DrawRotated(SDL_Texture* texture, const Frame& frame, con
   float uv[4];
   if (!FillRect(fill, uv)) return false;
   if (uv[2] <= uv[0] || uv[3] <= uv[1]) return true;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  const int x0 = static_cast<int>(std::lround(uv[0] * tw)), x1 = static_cast<int>(std::lround(uv[2] * tw));
-  const int y0 = static_cast<int>(std::lround((1 - uv[3]) * th)), y1 = static_cast<int>(std::lround((1 - uv[1]) * th));
-  if (x1 <= x0 || y1 <= y0) return true;
-  const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect source;
+  if (!SourceRect(texture, uv, &source)) return true;
   const Vec2 centre = box.ToOutput(frame.At((uv[0] + uv[2]) / 2, (uv[1] + uv[3]) / 2));
   const float dw = w * (uv[2] - uv[0]) * box.scale(), dh = h * (uv[3] - uv[1]) * box.scale();
   const SDL_FRect dest{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
@@ -315,10 +322,7 @@ bool DrawListRenderer::DrawRotated(SDL_Texture* texture, const Frame& frame, con
   // frame whose up is clockwise from its right is mirrored.
   const double angle = -std::atan2(frame.right.y, frame.right.x) * 180.0 / engine::kPi;
   const bool mirrored = frame.right.x * frame.up.y - frame.right.y * frame.up.x < 0;
-  const SDL_Color tint = ToSdl(color);
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_SetTextureBlendMode(texture, tint.a == 255 && IsOpaqueTexture(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SetCopyTint(texture, ToSdl(color));
   SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
 }
@@ -341,12 +345,8 @@ bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, con
     SDL_RenderFillRectF(renderer_, &dest);
     return true;
   }
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  const int x0 = static_cast<int>(std::lround(uv[0] * tw)), x1 = static_cast<int>(std::lround(uv[2] * tw));
-  const int y0 = static_cast<int>(std::lround((1 - uv[3]) * th)), y1 = static_cast<int>(std::lround((1 - uv[1]) * th));
-  if (x1 <= x0 || y1 <= y0) return true;
-  const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect source;
+  if (!SourceRect(texture, uv, &source)) return true;
   SDL_FRect place = dest;
   if (std::fabs(dest.w - source.w) < 0.01f && std::fabs(dest.h - source.h) < 0.01f) {
     // Pixel for pixel (labels, mostly): on whole pixels, or filtering would blur it.
@@ -358,9 +358,7 @@ bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, con
     place = {std::round(dest.x + (dest.w - source.w) / 2), std::round(dest.y + (dest.h - source.h) / 2),
              static_cast<float>(source.w), static_cast<float>(source.h)};
   }
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_SetTextureBlendMode(texture, tint.a == 255 && IsOpaqueTexture(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SetCopyTint(texture, tint);
   SDL_RenderCopyF(renderer_, texture, &source, &place);
   return true;
 }
