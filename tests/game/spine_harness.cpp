@@ -15,6 +15,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/widgets.h"
 #include "platform/headless/recording_audio.h"
+#include "support/real_game.h"
 
 namespace fs = std::filesystem;
 
@@ -23,17 +24,9 @@ namespace spine_test {
 namespace {
 
 HostOptions Options(const std::string& storePath) {
-  HostOptions o;
-  o.headless = true;
-  o.assetDir = LATERAL_ASSET_DIR;
+  HostOptions o = RealGameOptions();
   o.storePath = storePath;
   return o;
-}
-
-GameHooks Hooks() {
-  GameHooks hooks;
-  InstallGameHooks(hooks);
-  return hooks;
 }
 
 }  // namespace
@@ -50,7 +43,7 @@ const std::string& FixtureLevelDir() {
   return dir;
 }
 
-SpineGame::SpineGame(const std::string& storePath) : host_(Options(storePath), Hooks()) {
+SpineGame::SpineGame(const std::string& storePath) : host_(Options(storePath), RealGameHooks()) {
   engine::Random::InitState(1);
   lateral::SFXMenager::ClearCalledOperations();
   host_.templates().AddOverlay("Levels/", FixtureLevelDir());
