@@ -69,9 +69,9 @@ void BM_FrameOf500ObjectsAnd200Tweens(benchmark::State& state) {
     for (int k = 1; k < 19 && started < 200; ++k, ++started) {
       engine::Transform* t = root->Find("Item" + std::to_string(p) + "_" + std::to_string(k))->transform();
       switch (started % 3) {
-        case 0: t->DOScale(1.2f, 1.f).SetLoops(-1, engine::LoopType::Yoyo); break;
-        case 1: t->DOLocalMoveX(40, 2.f).SetLoops(-1, engine::LoopType::Yoyo); break;
-        default: t->DOLocalRotate({0, 0, 360}, 8.f, engine::RotateMode::FastBeyond360).SetLoops(-1); break;
+        case 0: t->AnimateScale(1.2f, 1.f).SetLoops(-1, engine::LoopType::Yoyo); break;
+        case 1: t->AnimateLocalMoveX(40, 2.f).SetLoops(-1, engine::LoopType::Yoyo); break;
+        default: t->AnimateLocalRotation({0, 0, 360}, 8.f, engine::RotateMode::FastBeyond360).SetLoops(-1); break;
       }
     }
   scene.Frame(1.0 / 60);

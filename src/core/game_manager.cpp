@@ -162,7 +162,7 @@ void GameManager::ShowLevelCorrectionAlert(GameObject* go, bool isRight) {
     PlayHaptic(HapticType::SoftImpact);
     if (GameObject* mark = scene().Instantiate(tick.get(), go)) {
       mark->SetActive(true);
-      mark->transform()->DOScale(Vec3{1, 1, 0}, 0.6f).SetEase(Ease::OutQuint);
+      mark->transform()->AnimateScale(Vec3{1, 1, 0}, 0.6f).SetEase(Ease::OutQuint);
     }
     if (SFXMenager::instance) SFXMenager::instance->PlayCorrectSound();
   } else {
@@ -170,7 +170,7 @@ void GameManager::ShowLevelCorrectionAlert(GameObject* go, bool isRight) {
       mark->SetActive(true);
       engine::ObjectRef ref(mark);
       mark->transform()
-          ->DOScale(Vec3{1, 1, 0}, 0.6f)
+          ->AnimateScale(Vec3{1, 1, 0}, 0.6f)
           .SetEase(Ease::OutQuint)
           .SetLoops(2, engine::LoopType::Yoyo)
           .OnComplete([this, ref] { StartSequence(DestroyAfter(ref, 1.2)); });
@@ -187,10 +187,10 @@ engine::Sequence GameManager::DestroyAfter(engine::ObjectRef object, double seco
 
 void GameManager::ButtonAnimation(engine::Transform* goTransform) {
   if (!goTransform) return;
-  goTransform->DOKill();
+  goTransform->StopAnimations();
   engine::ObjectRef ref(goTransform->gameObject());
-  goTransform->DOScale(1.1f, 0.1f).OnComplete([ref] {
-    if (GameObject* o = ref.get()) o->transform()->DOScale(1.f, 0.1f);
+  goTransform->AnimateScale(1.1f, 0.1f).OnComplete([ref] {
+    if (GameObject* o = ref.get()) o->transform()->AnimateScale(1.f, 0.1f);
   });
 }
 
@@ -212,9 +212,9 @@ void GameManager::OpenTargetPanel(GameObject* go) {
   }
   go->SetActive(true);
   // A panel opened again while it is still closing: its closing must not hide it afterwards.
-  go->transform()->DOKill();
+  go->transform()->StopAnimations();
   go->transform()->SetLocalScale({0, 0, 0});
-  go->transform()->DOScale(1.f, 0.3f).SetEase(Ease::OutBack);
+  go->transform()->AnimateScale(1.f, 0.3f).SetEase(Ease::OutBack);
   if (SFXMenager::instance) SFXMenager::instance->PlayButtonPopSound();
   SetPanelCoverOfLevel(true);
   PlayHaptic(HapticType::SoftImpact);
@@ -223,8 +223,8 @@ void GameManager::OpenTargetPanel(GameObject* go) {
 void GameManager::CloseTargetPanel(GameObject* go) {
   if (!go) return;
   engine::ObjectRef ref(go);
-  go->transform()->DOKill();  // a panel closed while it is still opening
-  go->transform()->DOScale(0.f, 0.3f).OnComplete([ref] {
+  go->transform()->StopAnimations();  // a panel closed while it is still opening
+  go->transform()->AnimateScale(0.f, 0.3f).OnComplete([ref] {
     if (GameObject* o = ref.get()) o->SetActive(false);
   });
   if (SFXMenager::instance) SFXMenager::instance->PlayButtonPopSound();

@@ -53,7 +53,7 @@ engine::Sequence GameManager::CompletionSequence() {
   if (GameObject* panel = panelFinish.get()) {
     panel->SetActive(true);
     if (SFXMenager::instance) SFXMenager::instance->PlayWinnerSound();
-    panel->transform()->DOScale(Vec3{1, 1, 0}, 0.3f).SetEase(Ease::OutBack).OnComplete([this] { PanelOpenStep(); });
+    panel->transform()->AnimateScale(Vec3{1, 1, 0}, 0.3f).SetEase(Ease::OutBack).OnComplete([this] { PanelOpenStep(); });
   }
 
   if (LastActiveLevel < CurrentActiveLevel) {
@@ -65,12 +65,12 @@ engine::Sequence GameManager::CompletionSequence() {
 void GameManager::PanelOpenStep() {
   engine::ObjectRef like = likeGameObject, dislike = dislikeGameObject;
   if (GameObject* l = like.get()) {
-    l->transform()->DOScale(1.f, 0.3f).SetEase(Ease::InOutBounce).OnComplete([like, dislike] {
-      if (GameObject* a = like.get()) a->transform()->DOPunchRotation({30, 30, 30}, 0.5f, 10, 1).SetDelay(0.5f);
-      if (GameObject* b = dislike.get()) b->transform()->DOPunchRotation({30, 30, 30}, 0.5f, 10, 1).SetDelay(1.f);
+    l->transform()->AnimateScale(1.f, 0.3f).SetEase(Ease::InOutBounce).OnComplete([like, dislike] {
+      if (GameObject* a = like.get()) a->transform()->PunchRotation({30, 30, 30}, 0.5f, 10, 1).SetDelay(0.5f);
+      if (GameObject* b = dislike.get()) b->transform()->PunchRotation({30, 30, 30}, 0.5f, 10, 1).SetDelay(1.f);
     });
   }
-  if (GameObject* d = dislike.get()) d->transform()->DOScale(1.f, 0.3f).SetEase(Ease::InOutBounce);
+  if (GameObject* d = dislike.get()) d->transform()->AnimateScale(1.f, 0.3f).SetEase(Ease::InOutBounce);
 
   // Both counters have advanced by now: only a level at least two below the highest reached
   // skips the gift bar.
@@ -97,8 +97,8 @@ void GameManager::ClaimButton() {
 }
 
 void GameManager::LikeDislikeLevel(bool status) {
-  if (GameObject* l = likeGameObject.get()) l->transform()->DOScale(0.f, 0.3f);
-  if (GameObject* d = dislikeGameObject.get()) d->transform()->DOScale(0.f, 0.3f);
+  if (GameObject* l = likeGameObject.get()) l->transform()->AnimateScale(0.f, 0.3f);
+  if (GameObject* d = dislikeGameObject.get()) d->transform()->AnimateScale(0.f, 0.3f);
   if (SFXMenager::instance) SFXMenager::instance->PlayButtonPopSound();
   Report(status ? "_LIKED" : "_DISLIKED");
 }

@@ -67,14 +67,14 @@ void GameManager::VideoLampButton() {
 void GameManager::ShowYourEvidence() {
   GameObject* panel = panelEvidence.get();
   if (!panel) return;
-  panel->transform()->DOKill();
+  panel->transform()->StopAnimations();
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceScreen();
   panel->SetActive(true);
   panel->transform()->SetLocalScale({0, 0, 0});
   engine::ObjectRef ref(panel);
-  panel->transform()->DOScale(1.f, 0.5f).SetEase(Ease::OutBack).OnComplete([ref] {
+  panel->transform()->AnimateScale(1.f, 0.5f).SetEase(Ease::OutBack).OnComplete([ref] {
     if (GameObject* p = ref.get())
-      p->transform()->DOScale(0.f, 0.5f).SetDelay(1.f).OnComplete([ref] {
+      p->transform()->AnimateScale(0.f, 0.5f).SetDelay(1.f).OnComplete([ref] {
         if (GameObject* q = ref.get()) q->SetActive(false);
       });
   });
@@ -83,10 +83,10 @@ void GameManager::ShowYourEvidence() {
 void GameManager::CloseYourEvidence() {
   GameObject* panel = panelEvidence.get();
   if (!panel) return;
-  panel->transform()->DOKill();
+  panel->transform()->StopAnimations();
   panel->transform()->SetLocalScale({1, 1, 1});
   engine::ObjectRef ref(panel);
-  panel->transform()->DOScale(0.f, 0.2f).OnComplete([ref] {
+  panel->transform()->AnimateScale(0.f, 0.2f).OnComplete([ref] {
     if (GameObject* p = ref.get()) p->SetActive(false);
   });
 }
@@ -105,8 +105,8 @@ engine::Sequence GameManager::HintButtonAnimation() {
     if (gameState != GameState::Playing) co_return;
     if (GameObject* b = buttonHint.get()) {
       engine::ObjectRef ref(b);
-      b->transform()->DOScale(1.1f, 0.2f).OnComplete([ref] {
-        if (GameObject* o = ref.get()) o->transform()->DOScale(1.f, 0.2f);
+      b->transform()->AnimateScale(1.1f, 0.2f).OnComplete([ref] {
+        if (GameObject* o = ref.get()) o->transform()->AnimateScale(1.f, 0.2f);
       });
     }
     co_await engine::WaitForSecondsRealtime(4);

@@ -9,7 +9,7 @@ namespace lateral {
 void Level1::OnLevelStart() {
   // The template tilts the arm the other way to begin with, so it swings evenly about level.
   if (engine::GameObject* arm = armRootTransform.get())
-    arm->transform()->DOLocalRotate({0, 0, 8}, 2).SetLoops(-1, engine::LoopType::Yoyo);
+    arm->transform()->AnimateLocalRotation({0, 0, 8}, 2).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void RegisterLevel1(engine::Registry& r) {

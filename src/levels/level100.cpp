@@ -14,7 +14,7 @@ void Level100::ClickShip() {
   SetShown({container1}, false);
   SetShown({container2}, true);
   if (engine::GameObject* ship = container2.get())
-    ship->transform()->DOLocalMoveX(kSailToX, kSailSeconds).SetDelay(kSailDelay);
+    ship->transform()->AnimateLocalMoveX(kSailToX, kSailSeconds).SetDelay(kSailDelay);
   StartEndSequence(gameObject(), kEndDelay);  // the tick goes on the level's root
 }
 

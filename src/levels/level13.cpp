@@ -33,7 +33,7 @@ void Level13::DraggableAreaClampX() {
 void Level13::DraggableOnPointerUp(engine::Transform* cuff) {
   if (!cuff || cuff->localPosition().y - _startPos.y < kCountPull) return;
   engine::ObjectRef cuffRef(cuff->gameObject());
-  cuff->DOLocalMove({0, kHighestY, 0}, kSlideSeconds).OnComplete([this, cuffRef] {
+  cuff->AnimateLocalMove({0, kHighestY, 0}, kSlideSeconds).OnComplete([this, cuffRef] {
     if (GameObject* c = cuffRef.get())
       if (auto* drag = c->GetComponent<DraggableObject>()) drag->isDraggable = false;
     _evidenceCounter = 1;  // the ace up his sleeve

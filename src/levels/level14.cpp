@@ -10,8 +10,8 @@ namespace lateral {
 void Level14::ClickPhoneHand() {
   if (!phoneObject) return;
   engine::Transform* phone = phoneObject->transform();
-  phone->DOLocalMove(kPhoneUp, kPhoneUpSeconds);
-  phone->DOScale(1.f, kPhoneUpSeconds);
+  phone->AnimateLocalMove(kPhoneUp, kPhoneUpSeconds);
+  phone->AnimateScale(1.f, kPhoneUpSeconds);
 }
 
 void Level14::CallGirl() {

@@ -15,7 +15,7 @@ bool Level15::PullOff(GameObject* bar) {
   auto* image = bar->GetComponent<engine::Image>();
   if (image && !image->raycastTarget) return false;
   if (image) image->raycastTarget = false;
-  bar->transform()->DOScale(0.f, kShrinkSeconds);
+  bar->transform()->AnimateScale(0.f, kShrinkSeconds);
   return true;
 }
 

@@ -24,7 +24,7 @@ void Level17::DraggableAreaClampY() {
   if (x > kRevealX || _evidenceFound) return;
   _evidenceFound = true;
   if (GameObject* ring = evidenceObject.get())
-    ring->transform()->DOScale(1.f, kGrowSeconds).SetEase(engine::Ease::InOutBack);
+    ring->transform()->AnimateScale(1.f, kGrowSeconds).SetEase(engine::Ease::InOutBack);
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
 }
 

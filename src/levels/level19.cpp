@@ -70,7 +70,7 @@ void Level19::ShowBucketChild(int index, bool shown) {
 
 void Level19::TiltBucket(float angle) {
   if (GameObject* bucket = draggableBucket.get())
-    bucket->transform()->DOLocalRotate({0, 0, angle}, kTiltSeconds, engine::RotateMode::Fast);
+    bucket->transform()->AnimateLocalRotation({0, 0, angle}, kTiltSeconds, engine::RotateMode::Fast);
 }
 
 void RegisterLevel19(engine::Registry& r) {

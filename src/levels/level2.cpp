@@ -14,7 +14,7 @@ using engine::Vec3;
 void Level2::OnLevelStart() {
   if (GameObject* sun = sunTransform.get())
     sun->transform()
-        ->DOLocalRotate({0, 0, 360}, 8, engine::RotateMode::FastBeyond360)
+        ->AnimateLocalRotation({0, 0, 360}, 8, engine::RotateMode::FastBeyond360)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Restart);
   if (animObject1) _startPosAnim1 = animObject1->transform()->localPosition();
@@ -36,16 +36,16 @@ engine::Sequence Level2::IdleAnimation() {
 void Level2::Rise(GameObject* picture, Vec3 start, float height) {
   if (!picture) return;
   auto* image = picture->GetComponent<engine::Image>();
-  picture->transform()->DOKill();
-  if (image) image->DOKill();
+  picture->transform()->StopAnimations();
+  if (image) image->StopAnimations();
   picture->transform()->SetLocalPosition(start);
   if (!image) return;
   image->color = engine::Color::White();
   engine::ObjectRef ref(picture);
-  image->DOColor(engine::Color{1, 1, 1, 0}, 2).OnUpdate([ref, height] {
+  image->AnimateColor(engine::Color{1, 1, 1, 0}, 2).OnUpdate([ref, height] {
     if (GameObject* p = ref.get()) {
       const Vec3 now = p->transform()->localPosition();
-      p->transform()->DOLocalMove({now.x, now.y + height, 0}, 2);
+      p->transform()->AnimateLocalMove({now.x, now.y + height, 0}, 2);
     }
   });
 }
@@ -69,8 +69,8 @@ void Level2::LevelEndState() {
   if (kidObject2) kidObject2->SetActive(true);
   for (GameObject* picture : {animObject1.get(), animObject2.get()}) {
     if (!picture) continue;
-    picture->transform()->DOKill();
-    if (auto* image = picture->GetComponent<engine::Image>()) image->DOKill();
+    picture->transform()->StopAnimations();
+    if (auto* image = picture->GetComponent<engine::Image>()) image->StopAnimations();
     picture->transform()->SetLocalScale(Vec3{});
   }
   StopSequence(_animCoroutine);
@@ -80,7 +80,7 @@ void Level2::LevelEndState() {
 void Level2::PutCloudOverSun() {
   GameObject* sun = sunTransform.get();
   if (sun) {
-    sun->transform()->DOKill();
+    sun->transform()->StopAnimations();
     sun->transform()->SetLocalEulerAngles(Vec3{});
   }
   GameObject* cloud = cloudDraggable.get();

@@ -11,7 +11,7 @@ void Level20::GetLevelEvidence(engine::GameObject* evidenceObject) {
   _evidenceFound = true;
   if (evidenceObject) {
     evidenceObject->SetActive(true);
-    evidenceObject->transform()->DOScale(1.f, kGrowSeconds).SetEase(engine::Ease::InOutBounce);
+    evidenceObject->transform()->AnimateScale(1.f, kGrowSeconds).SetEase(engine::Ease::InOutBounce);
   }
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
 }

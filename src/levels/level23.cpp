@@ -23,15 +23,15 @@ void Level23::StartLevelAction() {
   bullet->transform()->SetLocalPosition({kStartX, 0, 0});
   bullet->transform()->SetLocalScale({1, 1, 1});
   if (SFXMenager::instance) SFXMenager::instance->PlayGunSound();
-  bullet->transform()->DOLocalMoveX(kFarX, kFlightSeconds).SetEase(Ease::Linear).OnComplete([this] {
+  bullet->transform()->AnimateLocalMoveX(kFarX, kFlightSeconds).SetEase(Ease::Linear).OnComplete([this] {
     if (GameObject* b = bulletObject.get())
-      b->transform()->DOScale(Vec3{-1, 1, 1}, kTurnSeconds).OnComplete([this] { FlyBack(); });
+      b->transform()->AnimateScale(Vec3{-1, 1, 1}, kTurnSeconds).OnComplete([this] { FlyBack(); });
   });
 }
 
 void Level23::FlyBack() {
   if (GameObject* b = bulletObject.get())
-    b->transform()->DOLocalMoveX(kBackX, kFlightSeconds).SetEase(Ease::Linear).OnComplete([this] { KnockEnemyOver(); });
+    b->transform()->AnimateLocalMoveX(kBackX, kFlightSeconds).SetEase(Ease::Linear).OnComplete([this] { KnockEnemyOver(); });
 }
 
 void Level23::KnockEnemyOver() {
@@ -39,9 +39,9 @@ void Level23::KnockEnemyOver() {
   if (SFXMenager::instance) SFXMenager::instance->PlayPunchSound();
   GameObject* enemy = enemyObject.get();
   if (!enemy) return;
-  enemy->transform()->DOLocalMove({-375.5f, -50, 0}, 1);
-  enemy->transform()->DOLocalMove({-400, -221, 0}, 0.5f).SetDelay(1);
-  enemy->transform()->DOLocalRotate({0, 0, 90}, 1.5f).OnComplete([this] { StartEndSequence(holdArea, kEndDelay); });
+  enemy->transform()->AnimateLocalMove({-375.5f, -50, 0}, 1);
+  enemy->transform()->AnimateLocalMove({-400, -221, 0}, 0.5f).SetDelay(1);
+  enemy->transform()->AnimateLocalRotation({0, 0, 90}, 1.5f).OnComplete([this] { StartEndSequence(holdArea, kEndDelay); });
 }
 
 void Level23::Update() {
@@ -56,7 +56,7 @@ void Level23::Update() {
   if (isFailed || !bullet) return;
   const float x = bullet->transform()->localPosition().x;
   if (x < kBandFrom || x > kBandTo) return;
-  bullet->transform()->DOKill();  // it stays where it is
+  bullet->transform()->StopAnimations();  // it stays where it is
   isFailed = true;
   WrongTry(holdArea.get());
   Invoke("StartLevelAction", kRetrySeconds);

@@ -28,8 +28,8 @@ void Level24::ShakeGirl() {
   if (!shaken) return;
   // A shake moves about where it starts and ends there; one started during another would start
   // off-centre and leave her there. The earlier one is finished first, back at rest.
-  shaken->transform()->DOKill(/*complete=*/true);
-  shaken->transform()->DOShakePosition(kShakeSeconds, Vec3{kShakeStrength, kShakeStrength, kShakeStrength}, 10, 90,
+  shaken->transform()->StopAnimations(/*complete=*/true);
+  shaken->transform()->ShakePosition(kShakeSeconds, Vec3{kShakeStrength, kShakeStrength, kShakeStrength}, 10, 90,
                                        /*snapping=*/false, /*fadeOut=*/true);
 }
 
@@ -39,7 +39,7 @@ void Level24::WakeUp() {
   if (auto* drag = car ? car->GetComponent<DraggableObject>() : nullptr) drag->isDraggable = false;
   SetShown({sleepingSprite}, false);
   if (engine::Image* girl = sleepingGirl.get()) girl->sprite = wakeUpGirl;
-  if (car) car->transform()->DOLocalMoveX(kDriveOffX, kDriveOffSeconds).SetDelay(kDriveOffDelay);
+  if (car) car->transform()->AnimateLocalMoveX(kDriveOffX, kDriveOffSeconds).SetDelay(kDriveOffDelay);
   if (SFXMenager::instance) SFXMenager::instance->PlayCarHornSound();
   StartEndSequence(gameObject(), kEndDelay);
 }

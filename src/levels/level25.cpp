@@ -40,7 +40,7 @@ void Level25::BurnedVampire() {
   _evidenceCounter = 1;  // the sun on the vampire is the evidence, and it answers the question
   SetShown({vampireObject}, false);
   SetShown({vampireBurned}, true);
-  if (GameObject* hat = vampireHat.get()) hat->transform()->DOLocalMove({-240, -180, 0}, 0.5f);
+  if (GameObject* hat = vampireHat.get()) hat->transform()->AnimateLocalMove({-240, -180, 0}, 0.5f);
   RightAnswer(vampireBurned.get());
 }
 

@@ -14,9 +14,9 @@ void Level26::DraggableMamaOnPointerUp() {
   GameObject* food = draggableMama.get();
   if (!IsTouching(food, dogObject.get())) return;
   _isHaveKey = true;
-  food->transform()->DOScale(0.f, kFoodShrinkSeconds);
+  food->transform()->AnimateScale(0.f, kFoodShrinkSeconds);
   if (GameObject* droppings = dogBokObject.get())
-    droppings->transform()->DOScale(1.f, kDroppingsGrowSeconds).SetDelay(kDroppingsDelay);
+    droppings->transform()->AnimateScale(1.f, kDroppingsGrowSeconds).SetDelay(kDroppingsDelay);
 }
 
 void Level26::DraggableDogOnDrag() {
@@ -30,7 +30,7 @@ void Level26::DraggableDogOnDrag() {
 void Level26::DraggableRingOnPointerUp() {
   GameObject* ring = draggableRing.get();
   if (!IsTouching(ring, ringTargetColliderObject.get())) return;
-  ring->transform()->DOScale(0.f, kRingShrinkSeconds);
+  ring->transform()->AnimateScale(0.f, kRingShrinkSeconds);
   if (engine::Image* woman = womanObject.get()) woman->sprite = womanHappy;
   if (engine::Image* man = manObject.get()) man->sprite = manHappy;
   StartEndSequence(gameObject(), kEndDelay);

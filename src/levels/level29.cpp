@@ -15,10 +15,10 @@ using engine::GameObject;
 void Level29::BagOnClicked(GameObject* bagObject) {
   if (bagObject) bagObject->SetActive(false);
   if (GameObject* things = bagThingsObject.get()) {
-    things->transform()->DOScale(1.f, kBagThingsGrowSeconds);
-    things->transform()->DOLocalMoveY(kBagThingsRiseToY, kBagThingsRiseSeconds);
+    things->transform()->AnimateScale(1.f, kBagThingsGrowSeconds);
+    things->transform()->AnimateLocalMoveY(kBagThingsRiseToY, kBagThingsRiseSeconds);
     if (GameObject* items = things->GetChild(0))
-      items->transform()->DOScale(1.f, kBagItemsGrowSeconds).SetDelay(kBagItemsDelay).SetEase(Ease::InOutBounce);
+      items->transform()->AnimateScale(1.f, kBagItemsGrowSeconds).SetDelay(kBagItemsDelay).SetEase(Ease::InOutBounce);
   }
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
 }
@@ -34,7 +34,7 @@ void Level29::RightAnswer(GameObject* rightButton) {
   engine::Image* man = manImage.get();
   StartEndSequence(man ? man->gameObject() : nullptr, kEndDelay);
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
-  if (rightButton) rightButton->transform()->DOScale(1.f, kButtonGrowSeconds).SetEase(Ease::InOutBounce);
+  if (rightButton) rightButton->transform()->AnimateScale(1.f, kButtonGrowSeconds).SetEase(Ease::InOutBounce);
 }
 
 void RegisterLevel29(engine::Registry& r) {

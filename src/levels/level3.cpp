@@ -20,9 +20,9 @@ engine::Sequence Level3::BalloonPulse() {
   while (IsPlaying()) {
     if (GameObject* balloon = balloonTransform.get()) {
       engine::Transform* t = balloon->transform();
-      t->DOKill();
+      t->StopAnimations();
       t->SetLocalScale(engine::Vec3::One());
-      t->DOScale(1.2f, 1).OnComplete([t] { t->DOScale(1.f, 1); });
+      t->AnimateScale(1.2f, 1).OnComplete([t] { t->AnimateScale(1.f, 1); });
     }
     co_await engine::WaitForSecondsRealtime(3);
   }
@@ -40,7 +40,7 @@ void Level3::CurtainOnPointerUp(engine::Transform* cuff) {
   if (!IsPlaying() || !cuff) return;
   GameObject* target = rightCurtainTarget.get();
   if (!target) return;
-  cuff->DOMove(target->transform()->position(), 0.5f).OnComplete([this] { CurtainOpened(); });
+  cuff->AnimateMove(target->transform()->position(), 0.5f).OnComplete([this] { CurtainOpened(); });
 }
 
 // The curtain has reached its open place. Only the first arrival counts: a curtain pulled again
@@ -56,7 +56,7 @@ void Level3::CatAnimation() {
   GameObject* cat = catTransform.get();
   if (!cat) return;
   cat->SetActive(true);
-  cat->transform()->DOLocalMoveX(900, 7).SetDelay(0.5f);
+  cat->transform()->AnimateLocalMoveX(900, 7).SetDelay(0.5f);
   if (SFXMenager::instance) SFXMenager::instance->PlayCatSound();
 }
 
@@ -72,7 +72,7 @@ void Level3::LevelEndState() {
 engine::Sequence Level3::EndSequence() {
   _levelFinished = true;
   LevelEndState();
-  if (balloonTransform) balloonTransform->transform()->DOKill();
+  if (balloonTransform) balloonTransform->transform()->StopAnimations();
   co_await engine::WaitForSecondsRealtime(0.7);
   if (GameObject* area = tickArea.get()) Tick(area);
   co_await engine::WaitForSecondsRealtime(1);

@@ -29,8 +29,8 @@ void Level30::DraggableAreaClampY() {
     ShowIceCreams(Stage::Melted);
     if (engine::Image* head = womanHeadImage.get()) head->sprite = womanHead2Sprite;
     if (GameObject* bug = bugObject.get()) {
-      bug->transform()->DOScale(1.f, kBugGrowSeconds);
-      bug->transform()->DOLocalMove(kBugStopsAt, kBugCrawlSeconds);
+      bug->transform()->AnimateScale(1.f, kBugGrowSeconds);
+      bug->transform()->AnimateLocalMove(kBugStopsAt, kBugCrawlSeconds);
     }
     _evidenceCounter = 1;
   }

@@ -81,7 +81,7 @@ void Level33::WalkOut() {
   if (_levelFinished) return;
   if (GameObject* walking = womanWalkingObject.get()) {
     walking->SetActive(true);
-    walking->transform()->DOLocalMoveX(900, 6);
+    walking->transform()->AnimateLocalMoveX(900, 6);
   }
   StartEndSequence(gameObject(), 1);
 }

@@ -9,8 +9,8 @@ namespace lateral {
 // Growing and flying start together and take the same time.
 void Level34::FlyUp(engine::GameObject* clue, engine::Vec3 topRowSpot) {
   if (!clue) return;
-  clue->transform()->DOScale(1.f, 0.5f);
-  clue->transform()->DOLocalMove(topRowSpot, 0.5f);
+  clue->transform()->AnimateScale(1.f, 0.5f);
+  clue->transform()->AnimateLocalMove(topRowSpot, 0.5f);
 }
 
 void Level34::PhoneAnimation(engine::GameObject* phoneObject) { FlyUp(phoneObject, {-245, 350, 0}); }

@@ -27,10 +27,10 @@ void Level35::DraggableSunOnDrag(GameObject* sunObject) {
   else return;
 
   if (auto* drag = sunObject->GetComponent<DraggableObject>()) drag->isDraggable = false;
-  sunObject->transform()->DOLocalMoveX(away, 1);
+  sunObject->transform()->AnimateLocalMoveX(away, 1);
   if (auto* dark = darkScreen ? darkScreen->GetComponent<engine::Image>() : nullptr)
-    dark->DOColor(engine::Color{0, 0, 0, 150.f / 255.f}, 2);
-  if (GameObject* moon = moonObject.get()) moon->transform()->DOLocalMoveX(150, 2).OnComplete([this] { MoonRisen(); });
+    dark->AnimateColor(engine::Color{0, 0, 0, 150.f / 255.f}, 2);
+  if (GameObject* moon = moonObject.get()) moon->transform()->AnimateLocalMoveX(150, 2).OnComplete([this] { MoonRisen(); });
 }
 
 void Level35::MoonRisen() {

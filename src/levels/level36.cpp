@@ -50,9 +50,9 @@ void Level36::ClickedDoor(int doorID) {
   const Outcome outcome = ChooseOutcome(doorID);
   if (GameObject* man = manTransform.get()) {
     engine::Transform* t = man->transform();
-    t->DOKill();
-    t->DOLocalMove({kDoorX[doorID], kDoorY, 0}, 0.4f);
-    t->DOScale(0.7f, 0.4f).OnComplete([this, outcome, back] { Arrive(outcome, back); });
+    t->StopAnimations();
+    t->AnimateLocalMove({kDoorX[doorID], kDoorY, 0}, 0.4f);
+    t->AnimateScale(0.7f, 0.4f).OnComplete([this, outcome, back] { Arrive(outcome, back); });
   }
   PopSound();
 }
@@ -95,8 +95,8 @@ void Level36::Arrive(Outcome outcome, Vec3 back) {
       SetRightDoor(rightDoorNoFire);
       Tick(man);
       if (man) {
-        man->transform()->DOLocalMove(kEscapeSpot, 0.6f).SetDelay(1);
-        man->transform()->DOScale(0.f, 0.6f).SetDelay(1);
+        man->transform()->AnimateLocalMove(kEscapeSpot, 0.6f).SetDelay(1);
+        man->transform()->AnimateScale(0.f, 0.6f).SetDelay(1);
       }
       StartEndSequence(Escape());  // _duringMovement stays set: the doors are done with
       break;
@@ -106,9 +106,9 @@ void Level36::Arrive(Outcome outcome, Vec3 back) {
 void Level36::WalkBack(Vec3 to, float delay, std::function<void()> onBegin) {
   GameObject* man = manTransform.get();
   if (!man) return;
-  auto& move = man->transform()->DOLocalMove(to, 0.4f).SetDelay(delay);
+  auto& move = man->transform()->AnimateLocalMove(to, 0.4f).SetDelay(delay);
   if (onBegin) move.OnStart(std::move(onBegin));
-  man->transform()->DOScale(1.f, 0.4f).SetDelay(delay).OnComplete([this] { _duringMovement = false; });
+  man->transform()->AnimateScale(1.f, 0.4f).SetDelay(delay).OnComplete([this] { _duringMovement = false; });
 }
 
 void Level36::ShowHolding(int child) {
@@ -132,7 +132,7 @@ void Level36::ClickedBucket(GameObject* bucket) {
   GameObject* man = manTransform.get();
   if (!man) return;
   engine::ObjectRef bucketRef(bucket);
-  man->transform()->DOLocalMoveX(0, 0.6f).OnComplete([this, bucketRef] {
+  man->transform()->AnimateLocalMoveX(0, 0.6f).OnComplete([this, bucketRef] {
     if (GameObject* b = bucketRef.get()) b->SetActive(false);
     _clickedBucket = true;
     GameObject* m = manTransform.get();
@@ -145,7 +145,7 @@ void Level36::ClickedBucket(GameObject* bucket) {
 void Level36::DraggableRopeOnPointerUp(GameObject* rope) {
   if (_levelFinished || !rope) return;
   WrongTry(rope);
-  rope->transform()->DOLocalMove({350, -350, 0}, 0.5f).SetDelay(1);
+  rope->transform()->AnimateLocalMove({350, -350, 0}, 0.5f).SetDelay(1);
 }
 
 void RegisterLevel36(engine::Registry& r) {

@@ -21,7 +21,7 @@ void Level38::DraggableWCOnDrag() {
   if (std::hypot(at.x - _startPos.x, at.y - _startPos.y) < kUncoverDistance) return;
   _evidenceFound = true;
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
-  if (evidenceObject) evidenceObject->transform()->DOScale(1.f, 0.5f).SetEase(engine::Ease::InOutBounce);
+  if (evidenceObject) evidenceObject->transform()->AnimateScale(1.f, 0.5f).SetEase(engine::Ease::InOutBounce);
 }
 
 void RegisterLevel38(engine::Registry& r) {

@@ -31,7 +31,7 @@ void Level39::DraggableOnDrag() {
   if (SFXMenager::instance) SFXMenager::instance->PlayBearSound();
   ShowPicture(girl.get(), girlRunner);
   ShowPicture(guys.get(), guyScared);
-  if (girl) girl->transform()->DOLocalMoveX(-800, 3).SetDelay(0.5f);
+  if (girl) girl->transform()->AnimateLocalMoveX(-800, 3).SetDelay(0.5f);
   Solve(nullptr);
 }
 

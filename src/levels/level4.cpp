@@ -16,8 +16,8 @@ void Level4::SaleTicketClicked() {
   if (evidenceCircle) evidenceCircle->SetActive(true);
   if (GameObject* ticket = ticketObject.get()) {
     ticket->SetActive(true);
-    ticket->transform()->DOScale(5.f, 1);
-    ticket->transform()->DOLocalMove({150, 400, 0}, 1);
+    ticket->transform()->AnimateScale(5.f, 1);
+    ticket->transform()->AnimateLocalMove({150, 400, 0}, 1);
   }
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
 }
@@ -26,7 +26,7 @@ void Level4::RightAnswer(GameObject* rightButton) {
   if (_levelFinished) return;
   if (_isSaleClicked) {
     StartEndSequence(rightButton, 0.1, [this] {
-      if (ticketObject) ticketObject->transform()->DOKill();
+      if (ticketObject) ticketObject->transform()->StopAnimations();
     });
   } else if (Game()) {
     Game()->ShowYourEvidence();

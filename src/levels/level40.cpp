@@ -28,7 +28,7 @@ void Level40::DraggablePantsClamp(engine::GameObject* go) {
 
 void Level40::DraggablePantsOnPointerUp(engine::GameObject* go) {
   if (!go || DragInProgress(go)) return;
-  go->transform()->DOLocalMove({0, 0, 0}, 0.2f);
+  go->transform()->AnimateLocalMove({0, 0, 0}, 0.2f);
 }
 
 void Level40::EvidenceFoundPointerUp(engine::GameObject* go) {

@@ -22,7 +22,7 @@ void Level42::DraggableAreaClampX(engine::GameObject* go) {
   if (_evidenceFound) return;
   _evidenceFound = true;
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
-  if (engine::GameObject* mark = evidence.get()) mark->transform()->DOScale(1.f, 0.5f).SetEase(engine::Ease::InOutBounce);
+  if (engine::GameObject* mark = evidence.get()) mark->transform()->AnimateScale(1.f, 0.5f).SetEase(engine::Ease::InOutBounce);
 }
 
 void RegisterLevel42(engine::Registry& r) {

@@ -24,7 +24,7 @@ void Level44::DraggableMirrorOnDrag(engine::GameObject* go) {
   if (engine::Vec2::Distance({at.x, at.y}, kHook) > kReach) return;
   _evidenceFound = true;
   if (engine::GameObject* reflection = evidenceSprite.get())
-    reflection->transform()->DOScale(kEvidenceScale, 1.f).SetEase(engine::Ease::InOutBounce);
+    reflection->transform()->AnimateScale(kEvidenceScale, 1.f).SetEase(engine::Ease::InOutBounce);
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
 }
 

@@ -15,12 +15,12 @@ void Level5::HandClicked() {
   if (GameObject* man = manObject.get()) {
     man->SetActive(true);
     engine::Transform* t = man->transform();
-    t->DOScale(0.8f, 1);
-    t->DOLocalMove({0, -250, 0}, 1);
+    t->AnimateScale(0.8f, 1);
+    t->AnimateLocalMove({0, -250, 0}, 1);
     // Once he is out, she comes over and he turns round to face her.
-    t->DOScale(engine::Vec3{-0.8f, 0.8f, 0.8f}, 0.5f).SetDelay(1);
+    t->AnimateScale(engine::Vec3{-0.8f, 0.8f, 0.8f}, 0.5f).SetDelay(1);
   }
-  if (womanObject) womanObject->transform()->DOLocalMove({213, -250, 0}, 0.5f).SetDelay(1);
+  if (womanObject) womanObject->transform()->AnimateLocalMove({213, -250, 0}, 0.5f).SetDelay(1);
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
   StartEndSequence(tickAreaRight, 2);
 }

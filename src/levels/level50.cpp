@@ -34,7 +34,7 @@ void Level50::PointerUp() {
   if (_evidenceFound) return;
   if (auto* image = handle->GetComponent<engine::Image>()) image->raycastTarget = false;
   if (auto* drag = handle->GetComponent<DraggableObject>()) drag->isDraggable = false;
-  hand->transform()->DORotate({0, 0, kSetAngle}, kSetSeconds, engine::RotateMode::Fast);
+  hand->transform()->AnimateRotation({0, 0, kSetAngle}, kSetSeconds, engine::RotateMode::Fast);
   if (SFXMenager::instance) SFXMenager::instance->PlayClockSetted();
   _evidenceFound = true;
   SetShown({currentContainer}, false);

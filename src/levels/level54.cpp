@@ -35,13 +35,13 @@ void Level54::Blow(std::function<void()> then) {
   if (!tool) return;
   tool->transform()->SetLocalEulerAngles({0, 0, 0});
   if (SFXMenager::instance) SFXMenager::instance->PlayDoorCrashedSound();
-  tool->transform()->DORotate({0, 0, 90}, kBlowSeconds).OnComplete(std::move(then));
+  tool->transform()->AnimateRotation({0, 0, 90}, kBlowSeconds).OnComplete(std::move(then));
 }
 
 void Level54::SecondBlow() {
   SetShown({wardrobeNormal}, false);
   SetShown({wardrobeCracking}, true);
-  if (engine::GameObject* woman = womanObject.get()) woman->transform()->DOScale(engine::Vec3{-1, 1, 1}, 0.5f);
+  if (engine::GameObject* woman = womanObject.get()) woman->transform()->AnimateScale(engine::Vec3{-1, 1, 1}, 0.5f);
   Blow([this] { WardrobeBroken(); });
 }
 

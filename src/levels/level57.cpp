@@ -19,7 +19,7 @@ void Level57::DraggableAnchorClampX() {
 
 // Released anywhere, the anchor winds up the rest of the way.
 void Level57::DraggablePointerUp() {
-  if (engine::GameObject* anchor = draggableObject.get()) anchor->transform()->DOLocalMoveY(kRaisedY, 1);
+  if (engine::GameObject* anchor = draggableObject.get()) anchor->transform()->AnimateLocalMoveY(kRaisedY, 1);
   _draggedAnchor = true;
 }
 
@@ -32,8 +32,8 @@ void Level57::Update() {
   _timer += scene().time().deltaTime;
   if (_timer < kHoldSeconds) return;
   engine::GameObject* ship = shipObject.get();
-  ship->transform()->DOScale(engine::Vec3{-1, 1, 1}, 0.2f);
-  ship->transform()->DOLocalMoveX(kSailToX, 5);
+  ship->transform()->AnimateScale(engine::Vec3{-1, 1, 1}, 0.2f);
+  ship->transform()->AnimateLocalMoveX(kSailToX, 5);
   StartEndSequence(engine::ObjectRef(gameObject()), kEndDelay);
 }
 

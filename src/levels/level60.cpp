@@ -20,7 +20,7 @@ void Jitter(GameObject* bug, float roundSeconds, float strength) {
   GameObject* picture = bug ? bug->GetChild(0) : nullptr;
   if (!picture) return;
   picture->transform()
-      ->DOShakePosition(roundSeconds, Vec3{strength, strength, strength}, 0, 90, false, true)
+      ->ShakePosition(roundSeconds, Vec3{strength, strength, strength}, 0, 90, false, true)
       .SetLoops(-1, engine::LoopType::Restart);
 }
 
@@ -45,8 +45,8 @@ void Level60::MoveBugsTo(const std::array<Vec3, 5>& targets) {
   for (size_t i = 0; i < bugs.size(); ++i) {
     GameObject* bug = bugs[i].get();
     if (!bug) continue;
-    bug->transform()->DOKill();
-    bug->transform()->DOMove(targets[i], kMoveSeconds);
+    bug->transform()->StopAnimations();
+    bug->transform()->AnimateMove(targets[i], kMoveSeconds);
   }
 }
 
@@ -69,7 +69,7 @@ void Level60::Update() {
   if (!_evidenceFound) {
     // The impostor shakes harder than the rest: its old jitter gives way to the new one.
     if (GameObject* bug4 = bug4Object.get())
-      if (GameObject* picture = bug4->GetChild(0)) picture->transform()->DOKill();
+      if (GameObject* picture = bug4->GetChild(0)) picture->transform()->StopAnimations();
     Jitter(bug4Object.get(), 2, 150);
   }
   _evidenceFound = true;

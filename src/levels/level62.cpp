@@ -23,11 +23,11 @@ void Level62::DraggablePointerUp() {
   const double angle = t->eulerAngles().z * std::numbers::pi / 180.0;
   const Vec3 right{static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)), 0};
   if (GameObject* crowd = crowdedParent.get())
-    crowd->transform()->DOLocalMove(t->localPosition() + right * kCrowdOffset, 1.f);
+    crowd->transform()->AnimateLocalMove(t->localPosition() + right * kCrowdOffset, 1.f);
 
   const auto* contact = dragged->GetComponent<CollidableObject>();
   if (_evidenceFound || !contact || !contact->CollidedObject) return;
-  if (GameObject* woman = womanObject.get()) woman->transform()->DOLocalMove(Vec3{273, 145, 0}, 1.5f);
+  if (GameObject* woman = womanObject.get()) woman->transform()->AnimateLocalMove(Vec3{273, 145, 0}, 1.5f);
   _evidenceFound = true;
   StartEndSequence(womanObject, 0.7);
 }

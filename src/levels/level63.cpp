@@ -11,7 +11,7 @@ namespace lateral {
 
 void Level63::OnLevelStart() {
   if (engine::GameObject* arm = armRootTransform.get())
-    arm->transform()->DOLocalRotate(engine::Vec3{0, 0, 8}, 2.f).SetLoops(-1, engine::LoopType::Yoyo);
+    arm->transform()->AnimateLocalRotation(engine::Vec3{0, 0, 8}, 2.f).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void Level63::ClampDraggableOnDrag(engine::GameObject* go) {

@@ -24,7 +24,7 @@ void Level65::Update() {
   SetShown({motherNormalObject, platformNormalObject}, false);
   SetShown({motherRunnerObject, platformShakingObject}, true);
   if (engine::GameObject* runner = motherRunnerObject.get())
-    runner->transform()->DOLocalMove(engine::Vec3{47, -95, 0}, 2.f).SetDelay(0.2f);
+    runner->transform()->AnimateLocalMove(engine::Vec3{47, -95, 0}, 2.f).SetDelay(0.2f);
   StartEndSequence(motherRunnerObject, 2.2);
 }
 

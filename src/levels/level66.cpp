@@ -13,7 +13,7 @@ namespace lateral {
 void Level66::DraggableFrogPointerUp() {
   if (_evidenceFound || !IsTouching(frogObject.get(), colliderObject.get())) return;
   _evidenceFound = true;
-  frogObject->transform()->DOLocalMove(engine::Vec3{150, -25, 0}, 0.2f);
+  frogObject->transform()->AnimateLocalMove(engine::Vec3{150, -25, 0}, 0.2f);
   if (engine::GameObject* princess = princessImage.get())
     if (auto* image = princess->GetComponent<engine::Image>()) image->sprite = princessKissSprite;
   Invoke("GetNextFrame", 1);

@@ -50,7 +50,7 @@ void Level69::Update() {
   if (x > rightBound && !isSlidedRight) {
     isSlidedRight = true;
     isSlidedLeft = false;
-    water->transform()->DOLocalMoveX(-300, 2).OnStart([this] { StopMovementControl(); }).OnComplete([this] {
+    water->transform()->AnimateLocalMoveX(-300, 2).OnStart([this] { StopMovementControl(); }).OnComplete([this] {
       _isEvidenceFound = true;
       StartEndSequence(shipObject, 0.1);
       _isLevelFinished = true;
@@ -58,7 +58,7 @@ void Level69::Update() {
   } else if (x < leftBound && !isSlidedLeft) {
     isSlidedLeft = true;
     isSlidedRight = false;
-    water->transform()->DOLocalMoveX(kWaterLeftSlideX, 2);
+    water->transform()->AnimateLocalMoveX(kWaterLeftSlideX, 2);
   }
 }
 
@@ -76,8 +76,8 @@ void Level69::CollisionEnterIsland() {
   _isCanMove = false;
   WrongTry(shipObject.get());
   if (engine::GameObject* ship = shipObject.get())
-    ship->transform()->DOLocalMove(kShipStart, 0.2f).SetDelay(0.2f).OnComplete([this] { _isCanMove = true; });
-  if (engine::GameObject* water = waterArea.get()) water->transform()->DOLocalMoveX(kWaterResetX, 0.2f);
+    ship->transform()->AnimateLocalMove(kShipStart, 0.2f).SetDelay(0.2f).OnComplete([this] { _isCanMove = true; });
+  if (engine::GameObject* water = waterArea.get()) water->transform()->AnimateLocalMoveX(kWaterResetX, 0.2f);
 }
 
 void RegisterLevel69(engine::Registry& r) {

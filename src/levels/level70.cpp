@@ -41,9 +41,9 @@ engine::Sequence Level70::BatonSequence() {
 void Level70::RunOff(engine::GameObject* thief, float firstLegSeconds, bool last) {
   if (!thief) return;
   engine::Transform* t = thief->transform();
-  t->DOLocalMove(kEscapeLeg1, firstLegSeconds).SetEase(Ease::Linear).OnComplete([this, t, thief, last] {
-    t->DOLocalMove(kEscapeLeg2, 1).SetEase(Ease::Linear).OnComplete([this, t, thief, last] {
-      t->DOLocalMove(kEscapeLeg3, 1).SetEase(Ease::Linear).OnComplete([this, thief, last] {
+  t->AnimateLocalMove(kEscapeLeg1, firstLegSeconds).SetEase(Ease::Linear).OnComplete([this, t, thief, last] {
+    t->AnimateLocalMove(kEscapeLeg2, 1).SetEase(Ease::Linear).OnComplete([this, t, thief, last] {
+      t->AnimateLocalMove(kEscapeLeg3, 1).SetEase(Ease::Linear).OnComplete([this, thief, last] {
         thief->SetActive(false);
         if (last) StartEndSequence(gameObject(), 0.1);
       });

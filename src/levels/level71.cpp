@@ -16,14 +16,14 @@ void Level71::DraggableSnakePointerUp() {
     SetShown({draggableObject, tigerObject, girlScaredObject}, false);
     SetShown({fightObject, girlRunnerObject}, true);
     if (engine::GameObject* runner = girlRunnerObject.get())
-      runner->transform()->DOLocalMove(kSnakeHome, 1).SetDelay(0.3f);
+      runner->transform()->AnimateLocalMove(kSnakeHome, 1).SetDelay(0.3f);
     StartEndSequence(girlRunnerObject, kEndDelay);
     return;
   }
   WrongTry(snake);
   // A new drop restarts the way home, so two quick misses do not race each other.
-  snake->transform()->DOKill();
-  snake->transform()->DOLocalMove(kSnakeHome, 0.5f).SetDelay(1);
+  snake->transform()->StopAnimations();
+  snake->transform()->AnimateLocalMove(kSnakeHome, 0.5f).SetDelay(1);
 }
 
 void RegisterLevel71(engine::Registry& r) {

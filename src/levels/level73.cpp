@@ -10,7 +10,7 @@ namespace lateral {
 
 namespace {
 void StopCar(const engine::ObjectRef& car) {
-  if (engine::GameObject* o = car.get()) o->transform()->DOKill();
+  if (engine::GameObject* o = car.get()) o->transform()->StopAnimations();
 }
 }  // namespace
 
@@ -29,7 +29,7 @@ void Level73::StartRace() {
 
 void Level73::Drive(engine::GameObject* car, float seconds, void (Level73::*onArrival)()) {
   if (!car) return;
-  car->transform()->DOLocalMoveX(kFinishX, seconds).SetDelay(kStartWait).OnComplete([this, onArrival] {
+  car->transform()->AnimateLocalMoveX(kFinishX, seconds).SetDelay(kStartWait).OnComplete([this, onArrival] {
     (this->*onArrival)();
   });
 }

@@ -22,19 +22,19 @@ void Level77::Update() {
   if (_evidenceFound) return;
   engine::Image* coating = ImageOf(erasableObject);
   if (!IsHeld(erasableObject)) {
-    if (coating) coating->DOKill();
+    if (coating) coating->StopAnimations();
     _timer = 0;
     return;
   }
   // Each frame restarts both fades from the colour reached; the older tween is dropped, as the new
   // one overrides it anyway.
   if (coating) {
-    coating->DOKill();
-    coating->DOColor(engine::Color::Clear(), kFadeSeconds);
+    coating->StopAnimations();
+    coating->AnimateColor(engine::Color::Clear(), kFadeSeconds);
   }
   if (engine::Image* prize = ImageOf(erasableObject2)) {
-    prize->DOKill();
-    prize->DOColor(engine::Color::White(), kFadeSeconds);
+    prize->StopAnimations();
+    prize->AnimateColor(engine::Color::White(), kFadeSeconds);
   }
   _timer += static_cast<float>(scene().time().deltaTime);
   if (_timer < kScratchSeconds) return;

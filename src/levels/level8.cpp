@@ -26,10 +26,10 @@ void Level8::CatDraggableOnPointerUp(engine::Transform* cuff) {
   if (!IsPlaying() || !cuff) return;
   // No second drag while the kitten jumps out: the end starts once.
   if (auto* image = cuff->gameObject()->GetComponent<engine::Image>()) image->raycastTarget = false;
-  cuff->DOLocalMove({kCatX, kHighestY, 0}, 0.5f).OnComplete([this] {
+  cuff->AnimateLocalMove({kCatX, kHighestY, 0}, 0.5f).OnComplete([this] {
     if (SFXMenager::instance) SFXMenager::instance->PlayCatSound();
     StartEndSequence(catDraggableArea, 0.7, [this] {
-      if (GameObject* cat = catDraggableArea.get()) cat->transform()->DOKill();
+      if (GameObject* cat = catDraggableArea.get()) cat->transform()->StopAnimations();
     });
   });
 }

@@ -21,7 +21,7 @@ struct Buzz {
 constexpr Buzz kBuzz[] = {{2, 20}, {1, 20}, {3, 50}, {2, 20}, {1, 40}, {2, 20}, {1, 30}};
 
 void FlyBack(engine::GameObject* go, engine::Vec3 home) {
-  go->transform()->DOLocalMove(home, 0.5f).SetDelay(0.5f);
+  go->transform()->AnimateLocalMove(home, 0.5f).SetDelay(0.5f);
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ void Level80::OnLevelStart() {
     if (!picture) continue;
     const float s = kBuzz[i].strength;
     picture->transform()
-        ->DOShakePosition(kBuzz[i].seconds, engine::Vec3{s, s, s}, /*vibrato=*/0, /*randomness=*/90,
+        ->ShakePosition(kBuzz[i].seconds, engine::Vec3{s, s, s}, /*vibrato=*/0, /*randomness=*/90,
                           /*snapping=*/false, /*fadeOut=*/true)
         .SetLoops(-1, engine::LoopType::Restart);
   }
@@ -53,7 +53,7 @@ void Level80::DraggableFlowerPointerUp() {
   if (_levelFinished || !flower || !IsTouching(flower, colliderManHand.get())) return;
   if (auto* drag = flower->GetComponent<DraggableObject>()) drag->isDraggable = false;
   flower->transform()->SetLocalPosition(kFlowerInHand);
-  if (engine::GameObject* swarm = beesContainer.get()) swarm->transform()->DOLocalMove(kSwarmOnFlower, 1);
+  if (engine::GameObject* swarm = beesContainer.get()) swarm->transform()->AnimateLocalMove(kSwarmOnFlower, 1);
   StartEndSequence(gameObject(), 1.0);
 }
 

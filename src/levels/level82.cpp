@@ -35,7 +35,7 @@ void Level82::PointerUp() {
   if (_evidenceFound) return;
   if (auto* image = knob->GetComponent<engine::Image>()) image->raycastTarget = false;
   if (auto* drag = knob->GetComponent<DraggableObject>()) drag->isDraggable = false;
-  hand->transform()->DORotate({0, 0, kSetAngle}, kSetSeconds, engine::RotateMode::Fast);
+  hand->transform()->AnimateRotation({0, 0, kSetAngle}, kSetSeconds, engine::RotateMode::Fast);
   if (SFXMenager::instance) SFXMenager::instance->PlayClockSetted();
   _evidenceFound = true;
   SetShown({currentContainer}, false);

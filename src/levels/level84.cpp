@@ -23,7 +23,7 @@ void Level84::DraggablePointerUp() {
   if (!podium || _sliding) return;  // it slides once; later drag ends find it no longer draggable
   _sliding = true;
   if (auto* drag = podium->GetComponent<DraggableObject>()) drag->isDraggable = false;
-  podium->transform()->DOLocalMoveY(kLowestY, kSlideSeconds).OnComplete([this] {
+  podium->transform()->AnimateLocalMoveY(kLowestY, kSlideSeconds).OnComplete([this] {
     _evidenceFound = true;
     if (engine::GameObject* medal = potaFileObject.get()) medal->transform()->SetParent(transform(), true);
   });
@@ -35,8 +35,8 @@ void Level84::ClickMan() {
   engine::GameObject* man = manGameObject.get();
   if (!man || _levelFinished || _manAway) return;
   _manAway = true;
-  man->transform()->DOLocalMoveX(kJumpX, 2);
-  man->transform()->DOLocalMoveY(kJumpY, 1).SetDelay(1).OnStart([this] { ShowJumping(true); }).OnComplete([this] {
+  man->transform()->AnimateLocalMoveX(kJumpX, 2);
+  man->transform()->AnimateLocalMoveY(kJumpY, 1).SetDelay(1).OnStart([this] { ShowJumping(true); }).OnComplete([this] {
     Landed();
   });
 }
@@ -50,7 +50,7 @@ void Level84::Landed() {
   }
   WrongTry(man);
   man->transform()
-      ->DOLocalMove(kManHome, 1)
+      ->AnimateLocalMove(kManHome, 1)
       .SetDelay(1.5f)
       .OnStart([this] { ShowJumping(false); })
       .OnComplete([this] { _manAway = false; });

@@ -10,7 +10,7 @@ namespace lateral {
 void Level86::GetLevelEvidence(engine::GameObject* evidenceObject) {
   if (_evidenceFound) return;
   _evidenceFound = true;
-  if (evidenceObject) evidenceObject->transform()->DOScale(1.f, 0.5f).SetEase(engine::Ease::InOutBounce);
+  if (evidenceObject) evidenceObject->transform()->AnimateScale(1.f, 0.5f).SetEase(engine::Ease::InOutBounce);
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
 }
 

@@ -43,19 +43,19 @@ void Level9::IsGirlFrontOfTheMan(GameObject* girl) {
 
 // Each girl meets him once: she goes back to her place and stays there.
 void Level9::TurnDown(GameObject* girl) {
-  girl->transform()->DOLocalMove(_girlStartPos, 0.5f);
+  girl->transform()->AnimateLocalMove(_girlStartPos, 0.5f);
   StopDragging(girl);
   if (GameObject* mark = questionMark.get()) {
     // A quick second turn-down restarts the question mark instead of being cut short by the first.
-    mark->transform()->DOKill();
-    mark->transform()->DOScale(1.f, 0.5f).SetEase(Ease::InOutBounce);
-    mark->transform()->DOScale(0.f, 0.2f).SetDelay(1);
+    mark->transform()->StopAnimations();
+    mark->transform()->AnimateScale(1.f, 0.5f).SetEase(Ease::InOutBounce);
+    mark->transform()->AnimateScale(0.f, 0.2f).SetDelay(1);
   }
   WrongTry(girl);
 }
 
 void Level9::FallInLove(GameObject* girl) {
-  girl->transform()->DOLocalMove(kBesideTheMan, 0.5f);
+  girl->transform()->AnimateLocalMove(kBesideTheMan, 0.5f);
   if (GameObject* man = manTransform.get())
     if (auto* image = man->GetComponent<engine::Image>()) image->sprite = manHappySprite;
   StopDragging(girl);
@@ -72,11 +72,11 @@ void Level9::FallInLove(GameObject* girl) {
   for (const Rise& r : rises) {
     if (!r.symbol) continue;
     engine::Transform* t = r.symbol->transform();
-    t->DOScale(1.f, r.growSeconds).SetEase(Ease::InOutBounce);
-    t->DOLocalMove(kAboveHisHead, r.moveSeconds).SetDelay(r.moveDelay);
+    t->AnimateScale(1.f, r.growSeconds).SetEase(Ease::InOutBounce);
+    t->AnimateLocalMove(kAboveHisHead, r.moveSeconds).SetDelay(r.moveDelay);
     // The last one is still growing when the shrink starts; both end on the same frame, and the
     // shrink, started later, has the last word.
-    t->DOScale(0.f, 0.1f).SetDelay(1.4f);
+    t->AnimateScale(0.f, 0.1f).SetDelay(1.4f);
   }
   StartEndSequence(HappyEnding());
 }

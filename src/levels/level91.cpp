@@ -9,8 +9,8 @@ namespace lateral {
 // The paper opens silently: the spin is its own reveal.
 void Level91::PaperClicked(engine::GameObject* paper) {
   if (paper) {
-    paper->transform()->DOScale(1.f, kOpenSeconds);
-    paper->transform()->DOLocalRotate({0, 0, kOpenTurn}, kOpenSeconds, engine::RotateMode::FastBeyond360);
+    paper->transform()->AnimateScale(1.f, kOpenSeconds);
+    paper->transform()->AnimateLocalRotation({0, 0, kOpenTurn}, kOpenSeconds, engine::RotateMode::FastBeyond360);
   }
   _evidenceFound = true;
 }

@@ -8,7 +8,7 @@
 namespace lateral {
 
 void Level92::PaperClicked(engine::GameObject* tapped) {
-  if (tapped) tapped->transform()->DOScale(1.f, kGrowSeconds).SetEase(engine::Ease::InOutBounce);
+  if (tapped) tapped->transform()->AnimateScale(1.f, kGrowSeconds).SetEase(engine::Ease::InOutBounce);
   _evidenceFound = true;
   StartSequence(FinishBySelf());
 }

@@ -33,7 +33,7 @@ void Level97::DraggableGloves(GameObject* go) {
   if (SFXMenager::instance) SFXMenager::instance->PlayLightningSound();
   _evidenceFound = true;
   for (GameObject* jewel : {evidence1.get(), evidence2.get()})
-    if (jewel) jewel->transform()->DOScale(1.f, 0.5f).SetEase(engine::Ease::InOutBounce);
+    if (jewel) jewel->transform()->AnimateScale(1.f, 0.5f).SetEase(engine::Ease::InOutBounce);
   StartEndSequence(evidence2, kEndDelay);
 }
 

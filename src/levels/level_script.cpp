@@ -57,14 +57,14 @@ int LevelScript::FindHiddenObject(GameObject* clickedObject, int& counter) {
   ++counter;
   if (auto* clickable = clickedObject->GetComponent<ClickableObject>()) clickable->isClickable = false;
   if (GameObject* mark = clickedObject->GetChild(0))
-    mark->transform()->DOScale(engine::Vec3{1, 1, 0}, 0.6f).SetEase(Ease::OutQuint);
+    mark->transform()->AnimateScale(engine::Vec3{1, 1, 0}, 0.6f).SetEase(Ease::OutQuint);
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
   return counter;
 }
 
 void LevelScript::FoundEvidence(GameObject* evidenceObject, int& counter) {
   ++counter;
-  if (evidenceObject) evidenceObject->transform()->DOScale(1.f, 0.5f).SetEase(Ease::InOutBounce);
+  if (evidenceObject) evidenceObject->transform()->AnimateScale(1.f, 0.5f).SetEase(Ease::InOutBounce);
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
 }
 

@@ -70,7 +70,7 @@ void LuckyWheelController::OnEnable() {
 
   gameObject()->SetActive(true);
   transform()->SetLocalScale({0, 0, 0});
-  transform()->DOScale(1.f, 0.3f);
+  transform()->AnimateScale(1.f, 0.3f);
   if (GameObject* spin = spinButton.get()) {
     spin->SetActive(true);
     // A spin cut short by the panel closing would leave the button shrunk for the next opening.
@@ -78,20 +78,20 @@ void LuckyWheelController::OnEnable() {
   }
   SetSpinLabel(kSpinLabel);
   if (GameObject* no = noThanksButton.get()) {
-    no->transform()->DOKill();
+    no->transform()->StopAnimations();
     if (auto* button = no->GetComponent<engine::Button>()) button->interactable = true;
     no->transform()->SetLocalScale({0, 0, 0});
-    no->transform()->DOScale(1.f, 0.5f).SetDelay(1.5f);
+    no->transform()->AnimateScale(1.f, 0.5f).SetDelay(1.5f);
   }
 }
 
 void LuckyWheelController::StartIdleTurning() {
   GameObject* wheel = rotateParent.get();
   if (!wheel) return;
-  wheel->transform()->DOKill();
+  wheel->transform()->StopAnimations();
   SetZ(wheel, kIdleStartAngle);
   wheel->transform()
-      ->DOLocalRotate({0, 0, kIdleStartAngle + 360}, kIdleTurnSeconds, engine::RotateMode::FastBeyond360)
+      ->AnimateLocalRotation({0, 0, kIdleStartAngle + 360}, kIdleTurnSeconds, engine::RotateMode::FastBeyond360)
       .SetEase(Ease::Linear)
       .SetLoops(-1, engine::LoopType::Restart);
 }
@@ -100,12 +100,12 @@ void LuckyWheelController::OnDisable() {
   StopLightsAnimCycle();
   // A video already paid for the spin: its prize is granted even if the panel goes mid-turn.
   if (_spin.IsActive()) _spin.Kill(/*complete=*/true);
-  if (GameObject* wheel = rotateParent.get()) wheel->transform()->DOKill();
+  if (GameObject* wheel = rotateParent.get()) wheel->transform()->StopAnimations();
 }
 
 void LuckyWheelController::CloseWheelPanel() {
   engine::ObjectRef self(gameObject());
-  transform()->DOScale(0.f, 0.3f).OnComplete([this, self] {
+  transform()->AnimateScale(0.f, 0.3f).OnComplete([this, self] {
     if (!self) return;
     gameObject()->SetActive(false);
     if (GameObject* spin = spinButton.get()) spin->transform()->SetLocalScale({1, 1, 1});
@@ -168,12 +168,12 @@ void LuckyWheelController::StopLightsAnimCycle() {
 void LuckyWheelController::SpinWheel() {
   GameObject* wheel = rotateParent.get();
   if (wheel) {
-    wheel->transform()->DOKill();
+    wheel->transform()->StopAnimations();
     SetZ(wheel, 0);
   }
   if (GameObject* spin = spinButton.get()) spin->transform()->SetLocalScale({0, 0, 0});
   if (GameObject* no = noThanksButton.get()) {
-    no->transform()->DOKill();
+    no->transform()->StopAnimations();
     no->SetActive(false);
     no->transform()->SetLocalScale({0, 0, 0});
   }
@@ -188,7 +188,7 @@ void LuckyWheelController::SpinWheel() {
 
   if (wheel) {
     _spin = wheel->transform()
-                ->DOLocalRotate({0, 0, targetSpinAngle}, kSpinSeconds, engine::RotateMode::FastBeyond360)
+                ->AnimateLocalRotation({0, 0, targetSpinAngle}, kSpinSeconds, engine::RotateMode::FastBeyond360)
                 .OnComplete([this, section] { FinishSpin(section); })
                 .handle();
   } else {
@@ -207,10 +207,10 @@ void LuckyWheelController::FinishSpin(int section) {
   if (GameObject* spin = spinButton.get()) {
     spin->SetActive(true);
     SetSpinLabel(kSpinAgainLabel);
-    spin->transform()->DOScale(1.f, 0.25f).SetEase(Ease::OutBack);
+    spin->transform()->AnimateScale(1.f, 0.25f).SetEase(Ease::OutBack);
   }
   if (GameObject* no = noThanksButton.get()) {
-    no->transform()->DOScale(1.f, 0.25f).SetEase(Ease::OutBack);
+    no->transform()->AnimateScale(1.f, 0.25f).SetEase(Ease::OutBack);
     no->SetActive(true);
   }
 
@@ -219,7 +219,7 @@ void LuckyWheelController::FinishSpin(int section) {
       const Vec3 shown = display->transform()->localScale();
       display->transform()->SetLocalScale({0, 0, 0});
       display->SetActive(true);
-      display->transform()->DOScale(shown, 0.3f);
+      display->transform()->AnimateScale(shown, 0.3f);
     }
 }
 

@@ -97,7 +97,7 @@ void ProgressGiftController::ProgressToGift() {
 
   // The images keep their fill within 0..1 as the tween runs (the target may lie past 1).
   const float target = a / 100.f + _progressAmount;
-  if (engine::Image* gift = giftFill.get()) gift->DOFillAmount(target, 1.f).SetEase(Ease::InBack);
+  if (engine::Image* gift = giftFill.get()) gift->AnimateFillAmount(target, 1.f).SetEase(Ease::InBack);
   engine::Image* bar = progressBarFill.get();
   if (!bar) {
     if (n < 100) EnableSuccessButtons();
@@ -105,7 +105,7 @@ void ProgressGiftController::ProgressToGift() {
     return;
   }
   engine::Ref<engine::Image> barRef(bar);
-  bar->DOFillAmount(target, 1.f)
+  bar->AnimateFillAmount(target, 1.f)
       .SetEase(Ease::InBack)
       .OnUpdate([this, barRef] {
         const int percent = RoundHalfToEven(Clamp01(FillOf(barRef)) * 100.0);
@@ -135,7 +135,7 @@ void ProgressGiftController::ShowGetGiftPanel() {
   if (GameObject* no = noThanksButton.get()) {
     no->SetActive(true);
     no->transform()->SetLocalScale({0, 0, 0});
-    no->transform()->DOScale(1.f, 0.5f).SetEase(Ease::OutBack).SetDelay(2.f);
+    no->transform()->AnimateScale(1.f, 0.5f).SetEase(Ease::OutBack).SetDelay(2.f);
   }
 }
 
@@ -196,11 +196,11 @@ void ProgressGiftController::CloseGetGiftPanel() {
     return;
   }
   if (!panel || !panel->activeSelf()) return;
-  if (engine::Image* gift = giftFill.get()) gift->DOFillAmount(0.f, 0.25f).SetEase(Ease::Linear);
+  if (engine::Image* gift = giftFill.get()) gift->AnimateFillAmount(0.f, 0.25f).SetEase(Ease::Linear);
   engine::ObjectRef panelRef(panel);
   auto drainDone = [this, panelRef] {
     if (GameObject* p = panelRef.get())
-      p->transform()->DOScale(0.f, 0.5f).SetEase(Ease::InBack).OnComplete([this, panelRef] {
+      p->transform()->AnimateScale(0.f, 0.5f).SetEase(Ease::InBack).OnComplete([this, panelRef] {
         ResetProgress();
         if (engine::Animator* box = giftBoxAnimator.get()) box->SetTrigger("backToJump");
         if (GameObject* q = panelRef.get()) q->SetActive(false);
@@ -209,7 +209,7 @@ void ProgressGiftController::CloseGetGiftPanel() {
   };
   if (engine::Image* bar = progressBarFill.get()) {
     engine::Ref<engine::Image> barRef(bar);
-    bar->DOFillAmount(0.f, 0.25f)
+    bar->AnimateFillAmount(0.f, 0.25f)
         .SetEase(Ease::Linear)
         .OnUpdate([this, barRef] { SetBarText(FillOf(barRef)); })
         .OnComplete(drainDone);
@@ -248,7 +248,7 @@ void ProgressGiftController::EnableSuccessButtons() {
     if (!b) continue;
     if (auto* button = b->GetComponent<engine::Button>()) button->interactable = true;
     b->transform()->SetLocalScale({0, 0, 0});
-    b->transform()->DOScale(1.f, 0.25f).SetEase(Ease::OutBack);
+    b->transform()->AnimateScale(1.f, 0.25f).SetEase(Ease::OutBack);
   }
 }
 

@@ -1,5 +1,5 @@
 // Tweens: loop timing, delays and start values, rotations, shakes and punches, owners that go
-// away, DOKill, and callbacks that create or kill tweens.
+// away, StopAnimations, and callbacks that create or kill tweens.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -95,7 +95,7 @@ TEST_F(TweenTest, CrossMarkGrowsAndShrinksBackOnSixtyFramesASecond) {
   int completions = 0;
   double completedAt = -1;
   cross->transform()
-      ->DOScale(Vec3{1, 1, 0}, 0.6f)
+      ->AnimateScale(Vec3{1, 1, 0}, 0.6f)
       .SetEase(Ease::OutQuint)
       .SetLoops(2, LoopType::Yoyo)
       .OnComplete([&] {
@@ -120,7 +120,7 @@ TEST_F(TweenTest, CrossMarkGrowsAndShrinksBackOnSixtyFramesASecond) {
 TEST_F(TweenTest, StartValueIsTakenWhenTheDelayEnds) {
   Transform* t = Make("o")->transform();
   std::vector<std::string> calls;
-  t->DOLocalMoveX(100, 1)
+  t->AnimateLocalMoveX(100, 1)
       .SetEase(Ease::Linear)
       .SetDelay(0.5f)
       .OnStart([&] { calls.push_back("start x=" + std::to_string(int(t->localPosition().x))); })
@@ -171,8 +171,8 @@ TEST_F(TweenTest, FromRelativeAndUnscaledVariants) {
   // Unscaled tweens run on real time: with the game paused only they move.
   Transform* paused = Make("paused")->transform();
   Transform* unscaled = Make("unscaled")->transform();
-  paused->DOLocalMoveX(100, 1).SetEase(Ease::Linear);
-  unscaled->DOLocalMoveX(100, 1).SetEase(Ease::Linear).SetUpdateUnscaled();
+  paused->AnimateLocalMoveX(100, 1).SetEase(Ease::Linear);
+  unscaled->AnimateLocalMoveX(100, 1).SetEase(Ease::Linear).SetUpdateUnscaled();
   scene().time().timeScale = 0;
   ts.Run(0.5);
   EXPECT_EQ(paused->localPosition().x, 0);
@@ -200,7 +200,7 @@ TEST_F(TweenTest, FastTakesTheShortWayAndBeyond360TurnsAllTheWay) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
     Transform* t = Make("r")->transform();
     t->SetLocalEulerAngles({0, 0, c.from});
-    t->DOLocalRotate({0, 0, c.to}, 2, c.mode).SetEase(Ease::Linear);
+    t->AnimateLocalRotation({0, 0, c.to}, 2, c.mode).SetEase(Ease::Linear);
     Step(1);
     EXPECT_NEAR(t->localEulerAngles().z, c.halfway, 1e-3f);
     Step(1);
@@ -212,7 +212,7 @@ TEST_F(TweenTest, FastTakesTheShortWayAndBeyond360TurnsAllTheWay) {
 TEST_F(TweenTest, EndlessFullTurnRepeatsEveryEightSeconds) {
   Transform* sun = Make("sun")->transform();
   int completions = 0;
-  sun->DOLocalRotate({0, 0, 360}, 8, RotateMode::FastBeyond360)
+  sun->AnimateLocalRotation({0, 0, 360}, 8, RotateMode::FastBeyond360)
       .SetEase(Ease::Linear)
       .SetLoops(-1, LoopType::Restart)
       .OnComplete([&] { ++completions; });
@@ -241,17 +241,17 @@ TEST_F(TweenTest, ShakesAndPunchesMoveAboutTheStartAndEndExactlyOnIt) {
   };
   const Case cases[] = {
       {"punch rotation (the like button)", &Transform::localEulerAngles,
-       [](Transform* t) -> Tweener& { return t->DOPunchRotation({30, 30, 30}, 0.5f, 10, 1); }, 30, 15},
+       [](Transform* t) -> Tweener& { return t->PunchRotation({30, 30, 30}, 0.5f, 10, 1); }, 30, 15},
       {"punch scale", &Transform::localScale,
-       [](Transform* t) -> Tweener& { return t->DOPunchScale({0.5f, 0.5f, 0}, 0.4f, 8, 0.5f); }, 0.5f, 0.25f},
+       [](Transform* t) -> Tweener& { return t->PunchScale({0.5f, 0.5f, 0}, 0.4f, 8, 0.5f); }, 0.5f, 0.25f},
       {"punch position", &Transform::localPosition,
-       [](Transform* t) -> Tweener& { return t->DOPunchPosition({0, 40, 0}, 1, 4, 0); }, 40, 20},
+       [](Transform* t) -> Tweener& { return t->PunchPosition({0, 40, 0}, 1, 4, 0); }, 40, 20},
       {"shake position (the sleeping girl)", &Transform::localPosition,
-       [](Transform* t) -> Tweener& { return t->DOShakePosition(0.2f, {50, 50, 50}, 10, 90, false, true); }, 50, 1},
+       [](Transform* t) -> Tweener& { return t->ShakePosition(0.2f, {50, 50, 50}, 10, 90, false, true); }, 50, 1},
       {"shake position, vibrato 0", &Transform::localPosition,
-       [](Transform* t) -> Tweener& { return t->DOShakePosition(2, {50, 50, 50}, 0, 90, false, true); }, 50, 1},
+       [](Transform* t) -> Tweener& { return t->ShakePosition(2, {50, 50, 50}, 0, 90, false, true); }, 50, 1},
       {"shake rotation", &Transform::localEulerAngles,
-       [](Transform* t) -> Tweener& { return t->DOShakeRotation(1, {0, 0, 20}); }, 20, 1},
+       [](Transform* t) -> Tweener& { return t->ShakeRotation(1, {0, 0, 20}); }, 20, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,7 +280,7 @@ TEST_F(TweenTest, ShakesAreReplayableFromTheSeedAndSnapToWholeUnits) {
     Random::InitState(seed);
     Transform* t = Make("shaken")->transform();
     t->SetLocalPosition({0.25f, 0.25f, 0});
-    t->DOShakePosition(1, {30, 30, 0}, 10, 90, snapping, false);
+    t->ShakePosition(1, {30, 30, 0}, 10, 90, snapping, false);
     std::vector<Vec3> positions;
     for (int frame = 0; frame < 30; ++frame) {
       ts.Frame();
@@ -314,7 +314,7 @@ TEST_F(TweenTest, TweensOfDestroyedObjectsEndWithoutCallingBack) {
     GameObject* victim = c.destroyParent ? parent : child;
     int updates = 0, completions = 0;
     TweenHandle handle = child->transform()
-                             ->DOScale(2, 1)
+                             ->AnimateScale(2, 1)
                              .OnUpdate([&] {
                                ++updates;
                                if (c.fromOwnCallback && updates == 10) scene().Destroy(victim);
@@ -347,37 +347,37 @@ TEST_F(TweenTest, TweenWithoutOwnerRunsToTheEnd) {
 
 // --- Stopping ----------------------------------------------------------------------------------------
 
-TEST_F(TweenTest, DOKillStopsOnlyThatTargetsTweens) {
+TEST_F(TweenTest, StopAnimationsStopsOnlyThatTargetsTweens) {
   GameObject* button = Make("button");
   Image* image = button->AddComponent<Image>();
   scene().InitializeComponent(image);
   Transform* other = Make("other")->transform();
   int killedCompletions = 0;
-  button->transform()->DOScale(2, 1).OnComplete([&] { ++killedCompletions; });
-  button->transform()->DOLocalMoveX(100, 1);
-  image->DOFade(0, 1).SetEase(Ease::Linear);
-  other->DOScale(3, 1);
+  button->transform()->AnimateScale(2, 1).OnComplete([&] { ++killedCompletions; });
+  button->transform()->AnimateLocalMoveX(100, 1);
+  image->AnimateFade(0, 1).SetEase(Ease::Linear);
+  other->AnimateScale(3, 1);
   ts.Run(0.5);
 
-  EXPECT_EQ(button->transform()->DOKill(), 2);
+  EXPECT_EQ(button->transform()->StopAnimations(), 2);
   const Vec3 heldScale = button->transform()->localScale();
   ts.Run(1);
   EXPECT_EQ(button->transform()->localScale(), heldScale) << "a killed tween leaves the value where it was";
   EXPECT_EQ(killedCompletions, 0);
   EXPECT_EQ(image->color.a, 0) << "the image's fade is not the transform's";
   EXPECT_EQ(other->localScale(), (Vec3{3, 3, 3}));
-  EXPECT_EQ(button->transform()->DOKill(), 0);
+  EXPECT_EQ(button->transform()->StopAnimations(), 0);
 }
 
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCallsBackOnce) {
   Transform* t = Make("o")->transform();
   std::vector<std::string> calls;
-  t->DOScale(Vec3{2, 2, 2}, 1)
+  t->AnimateScale(Vec3{2, 2, 2}, 1)
       .SetDelay(5)
       .OnStart([&] { calls.push_back("start"); })
       .OnComplete([&] { calls.push_back("complete"); });
   Step(0.1);
-  EXPECT_EQ(t->DOKill(/*complete=*/true), 1);
+  EXPECT_EQ(t->StopAnimations(/*complete=*/true), 1);
   EXPECT_EQ(t->localScale(), (Vec3{2, 2, 2})) << "completed even though its delay had not run out";
   EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete"}));
   Step(10);
@@ -385,13 +385,13 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCallsBackOnce) {
 
   // Endless tweens complete on their target; yoyo ones with an even count on their start.
   t->SetLocalScale({1, 1, 1});
-  t->DOScale(4, 1).SetLoops(-1, LoopType::Yoyo);
+  t->AnimateScale(4, 1).SetLoops(-1, LoopType::Yoyo);
   Step(1.5);
-  t->DOKill(true);
+  t->StopAnimations(true);
   EXPECT_EQ(t->localScale(), (Vec3{4, 4, 4}));
-  t->DOScale(8, 1).SetLoops(2, LoopType::Yoyo);
+  t->AnimateScale(8, 1).SetLoops(2, LoopType::Yoyo);
   Step(0.5);
-  t->DOKill(true);
+  t->StopAnimations(true);
   EXPECT_EQ(t->localScale(), (Vec3{4, 4, 4}));
 }
 
@@ -402,8 +402,8 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCallsBackOnce) {
 TEST_F(TweenTest, TweenCreatedInACallbackStartsOnTheNextUpdate) {
   Transform* button = Make("button")->transform();
   bool secondStarted = false;
-  button->DOScale(1.1f, 0.1f).SetEase(Ease::Linear).OnComplete([&] {
-    button->DOScale(1, 0.1f).SetEase(Ease::Linear).OnStart([&] { secondStarted = true; });
+  button->AnimateScale(1.1f, 0.1f).SetEase(Ease::Linear).OnComplete([&] {
+    button->AnimateScale(1, 0.1f).SetEase(Ease::Linear).OnStart([&] { secondStarted = true; });
   });
   Step(0.1);
   ExpectVec3Near(button->localScale(), {1.1f, 1.1f, 1.1f});
@@ -423,7 +423,7 @@ TEST_F(TweenTest, KillingFromCallbacksIsSafe) {
   int selfUpdates = 0, laterUpdates = 0, completions = 0;
 
   // A tween that kills itself (completing) from its own update: one completion, no recursion.
-  Tweener& self = t->DOLocalMoveX(100, 1).OnComplete([&] { ++completions; });
+  Tweener& self = t->AnimateLocalMoveX(100, 1).OnComplete([&] { ++completions; });
   TweenHandle selfHandle = self.handle();
   self.OnUpdate([&, selfHandle]() mutable {
     ++selfUpdates;
@@ -432,7 +432,7 @@ TEST_F(TweenTest, KillingFromCallbacksIsSafe) {
   // A tween that kills a later one before that one steps.
   TweenHandle laterHandle;
   tweens().To(nullptr, [] { return 0.f; }, [&](float) { laterHandle.Kill(); }, 1, 1);
-  laterHandle = u->DOLocalMoveY(50, 1).OnUpdate([&] { ++laterUpdates; }).handle();
+  laterHandle = u->AnimateLocalMoveY(50, 1).OnUpdate([&] { ++laterUpdates; }).handle();
 
   Step(0.5);
   EXPECT_EQ(selfUpdates, 2) << "its update, then the completing update";
@@ -443,8 +443,8 @@ TEST_F(TweenTest, KillingFromCallbacksIsSafe) {
 
   // Killing every tween of a target, completing them, when a completion starts a new one there.
   Transform* chained = Make("chained")->transform();
-  chained->DOScale(2, 1).OnComplete([&] { chained->DOScale(1, 1); });
-  EXPECT_EQ(chained->DOKill(true), 1);
+  chained->AnimateScale(2, 1).OnComplete([&] { chained->AnimateScale(1, 1); });
+  EXPECT_EQ(chained->StopAnimations(true), 1);
   EXPECT_TRUE(tweens().IsTweening(chained)) << "the tween started by the completion stays";
   Step(1);
   EXPECT_EQ(chained->localScale(), (Vec3{1, 1, 1}));
@@ -462,9 +462,9 @@ TEST_F(TweenTest, WidgetValuesTweenAndFillStaysInsideItsRange) {
   fill->color = Color{1, 0, 0, 1};
 
   float lowest = 1;
-  fill->DOFillAmount(1, 1).SetEase(Ease::InBack).OnUpdate([&] { lowest = std::min(lowest, fill->fillAmount); });
-  fill->DOColor(Color{0, 0, 1, 0.5f}, 1).SetEase(Ease::Linear);
-  group->DOFade(0, 1).SetEase(Ease::Linear);
+  fill->AnimateFillAmount(1, 1).SetEase(Ease::InBack).OnUpdate([&] { lowest = std::min(lowest, fill->fillAmount); });
+  fill->AnimateColor(Color{0, 0, 1, 0.5f}, 1).SetEase(Ease::Linear);
+  group->AnimateFade(0, 1).SetEase(Ease::Linear);
   Step(0.5);
   EXPECT_NEAR(fill->color.r, 0.5f, 1e-4f);
   EXPECT_NEAR(fill->color.a, 0.75f, 1e-4f);
@@ -477,7 +477,7 @@ TEST_F(TweenTest, WidgetValuesTweenAndFillStaysInsideItsRange) {
   // InBack dips below its start; from 0 the fill would go negative.
   fill->fillAmount = 0;
   lowest = 1;
-  fill->DOFillAmount(1, 1).SetEase(Ease::InBack).OnUpdate([&] { lowest = std::min(lowest, fill->fillAmount); });
+  fill->AnimateFillAmount(1, 1).SetEase(Ease::InBack).OnUpdate([&] { lowest = std::min(lowest, fill->fillAmount); });
   for (int i = 0; i < 10; ++i) Step(0.1);
   EXPECT_EQ(lowest, 0);
   EXPECT_EQ(fill->fillAmount, 1);

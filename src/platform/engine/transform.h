@@ -55,27 +55,27 @@ class Transform {
   Vec3 RectCenterWorld() const;
 
   // Tweens on this transform (the engine's tweening library; see tween.h). They run on game time.
-  Tweener& DOMove(Vec3 to, float duration);
-  Tweener& DOLocalMove(Vec3 to, float duration);
-  Tweener& DOLocalMoveX(float to, float duration);
-  Tweener& DOLocalMoveY(float to, float duration);
-  Tweener& DOMoveX(float to, float duration);
-  Tweener& DOMoveY(float to, float duration);
-  Tweener& DORotate(Vec3 toEuler, float duration, RotateMode mode = RotateMode::Fast);
-  Tweener& DOLocalRotate(Vec3 toEuler, float duration, RotateMode mode = RotateMode::Fast);
-  Tweener& DOScale(Vec3 to, float duration);
-  Tweener& DOScale(float to, float duration);
-  Tweener& DOScaleX(float to, float duration);
-  Tweener& DOScaleY(float to, float duration);
-  Tweener& DOShakePosition(float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+  Tweener& AnimateMove(Vec3 to, float duration);
+  Tweener& AnimateLocalMove(Vec3 to, float duration);
+  Tweener& AnimateLocalMoveX(float to, float duration);
+  Tweener& AnimateLocalMoveY(float to, float duration);
+  Tweener& AnimateMoveX(float to, float duration);
+  Tweener& AnimateMoveY(float to, float duration);
+  Tweener& AnimateRotation(Vec3 toEuler, float duration, RotateMode mode = RotateMode::Fast);
+  Tweener& AnimateLocalRotation(Vec3 toEuler, float duration, RotateMode mode = RotateMode::Fast);
+  Tweener& AnimateScale(Vec3 to, float duration);
+  Tweener& AnimateScale(float to, float duration);
+  Tweener& AnimateScaleX(float to, float duration);
+  Tweener& AnimateScaleY(float to, float duration);
+  Tweener& ShakePosition(float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                            bool snapping = false, bool fadeOut = true);
-  Tweener& DOShakeRotation(float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+  Tweener& ShakeRotation(float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                            bool fadeOut = true);
-  Tweener& DOPunchRotation(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-  Tweener& DOPunchScale(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-  Tweener& DOPunchPosition(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+  Tweener& PunchRotation(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+  Tweener& PunchScale(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+  Tweener& PunchPosition(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
   // Stops every tween whose target is this transform; returns how many were stopped.
-  int DOKill(bool complete = false);
+  int StopAnimations(bool complete = false);
 
  private:
   GameObject* owner_;

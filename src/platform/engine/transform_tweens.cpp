@@ -1,5 +1,5 @@
 // Tweens of a transform: moves, turns, scales, shakes and punches. Each is owned by the
-// transform's object (it dies with it) and targeted at the transform (DOKill stops only these).
+// transform's object (it dies with it) and targeted at the transform (StopAnimations stops only these).
 //
 // Rotations: Fast takes the shortest way on each axis and lands on the target exactly as given;
 // FastBeyond360 interpolates the raw Euler angles, so 0 -> 360 is one full turn.
@@ -149,65 +149,65 @@ Tweener& TweenPunch(Transform* tr, Vec3 punch, float duration, int vibrato, floa
 
 }  // namespace
 
-Tweener& Transform::DOMove(Vec3 to, float duration) {
+Tweener& Transform::AnimateMove(Vec3 to, float duration) {
   return TweenVector(this, to, duration, &Transform::position, &Transform::SetPosition);
 }
-Tweener& Transform::DOLocalMove(Vec3 to, float duration) {
+Tweener& Transform::AnimateLocalMove(Vec3 to, float duration) {
   return TweenVector(this, to, duration, &Transform::localPosition, &Transform::SetLocalPosition);
 }
-Tweener& Transform::DOLocalMoveX(float to, float duration) {
+Tweener& Transform::AnimateLocalMoveX(float to, float duration) {
   return TweenAxis(this, to, duration, &Transform::localPosition, &Transform::SetLocalPosition, &Vec3::x);
 }
-Tweener& Transform::DOLocalMoveY(float to, float duration) {
+Tweener& Transform::AnimateLocalMoveY(float to, float duration) {
   return TweenAxis(this, to, duration, &Transform::localPosition, &Transform::SetLocalPosition, &Vec3::y);
 }
-Tweener& Transform::DOMoveX(float to, float duration) {
+Tweener& Transform::AnimateMoveX(float to, float duration) {
   return TweenAxis(this, to, duration, &Transform::position, &Transform::SetPosition, &Vec3::x);
 }
-Tweener& Transform::DOMoveY(float to, float duration) {
+Tweener& Transform::AnimateMoveY(float to, float duration) {
   return TweenAxis(this, to, duration, &Transform::position, &Transform::SetPosition, &Vec3::y);
 }
 
-Tweener& Transform::DORotate(Vec3 toEuler, float duration, RotateMode mode) {
+Tweener& Transform::AnimateRotation(Vec3 toEuler, float duration, RotateMode mode) {
   return TweenRotation(this, toEuler, duration, mode, &Transform::eulerAngles, &Transform::SetEulerAngles);
 }
-Tweener& Transform::DOLocalRotate(Vec3 toEuler, float duration, RotateMode mode) {
+Tweener& Transform::AnimateLocalRotation(Vec3 toEuler, float duration, RotateMode mode) {
   return TweenRotation(this, toEuler, duration, mode, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles);
 }
 
-Tweener& Transform::DOScale(Vec3 to, float duration) {
+Tweener& Transform::AnimateScale(Vec3 to, float duration) {
   return TweenVector(this, to, duration, &Transform::localScale, &Transform::SetLocalScale);
 }
-Tweener& Transform::DOScale(float to, float duration) { return DOScale(Vec3{to, to, to}, duration); }
-Tweener& Transform::DOScaleX(float to, float duration) {
+Tweener& Transform::AnimateScale(float to, float duration) { return AnimateScale(Vec3{to, to, to}, duration); }
+Tweener& Transform::AnimateScaleX(float to, float duration) {
   return TweenAxis(this, to, duration, &Transform::localScale, &Transform::SetLocalScale, &Vec3::x);
 }
-Tweener& Transform::DOScaleY(float to, float duration) {
+Tweener& Transform::AnimateScaleY(float to, float duration) {
   return TweenAxis(this, to, duration, &Transform::localScale, &Transform::SetLocalScale, &Vec3::y);
 }
 
-Tweener& Transform::DOShakePosition(float duration, Vec3 strength, int vibrato, float randomness, bool snapping,
+Tweener& Transform::ShakePosition(float duration, Vec3 strength, int vibrato, float randomness, bool snapping,
                                     bool fadeOut) {
   return TweenShake(this, duration, strength, vibrato, randomness, snapping, fadeOut, &Transform::localPosition,
                     &Transform::SetLocalPosition);
 }
-Tweener& Transform::DOShakeRotation(float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+Tweener& Transform::ShakeRotation(float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
   return TweenShake(this, duration, strength, vibrato, randomness, false, fadeOut, &Transform::localEulerAngles,
                     &Transform::SetLocalEulerAngles);
 }
 
-Tweener& Transform::DOPunchRotation(Vec3 punch, float duration, int vibrato, float elasticity) {
+Tweener& Transform::PunchRotation(Vec3 punch, float duration, int vibrato, float elasticity) {
   return TweenPunch(this, punch, duration, vibrato, elasticity, &Transform::localEulerAngles,
                     &Transform::SetLocalEulerAngles);
 }
-Tweener& Transform::DOPunchScale(Vec3 punch, float duration, int vibrato, float elasticity) {
+Tweener& Transform::PunchScale(Vec3 punch, float duration, int vibrato, float elasticity) {
   return TweenPunch(this, punch, duration, vibrato, elasticity, &Transform::localScale, &Transform::SetLocalScale);
 }
-Tweener& Transform::DOPunchPosition(Vec3 punch, float duration, int vibrato, float elasticity) {
+Tweener& Transform::PunchPosition(Vec3 punch, float duration, int vibrato, float elasticity) {
   return TweenPunch(this, punch, duration, vibrato, elasticity, &Transform::localPosition,
                     &Transform::SetLocalPosition);
 }
 
-int Transform::DOKill(bool complete) { return Tweens(this).Kill(this, complete); }
+int Transform::StopAnimations(bool complete) { return Tweens(this).Kill(this, complete); }
 
 }  // namespace engine

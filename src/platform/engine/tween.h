@@ -2,7 +2,7 @@
 // with an easing curve (OutQuad unless set), a delay, loops (restart or back-and-forth, counted or
 // endless with -1), and start, update and completion callbacks.
 //
-//   transform->DOScale(Vec3{1, 1, 0}, 0.6f).SetEase(Ease::OutQuint).SetLoops(2, LoopType::Yoyo)
+//   transform->AnimateScale(Vec3{1, 1, 0}, 0.6f).SetEase(Ease::OutQuint).SetLoops(2, LoopType::Yoyo)
 //       .OnComplete([this] { ... });
 //
 // The start value is taken when the tween starts (after its delay). A tween whose owner object is
@@ -95,7 +95,7 @@ class TweenManager {
   Tweener& Create(ObjectRef owner, const void* target, float duration,
                   std::function<void(bool from, bool relative)> capture, std::function<void(float, float)> apply,
                   bool customCurve = false);
-  // A float between getter and setter (like DOTween.To).
+  // A float between getter and setter.
   Tweener& To(ObjectRef owner, std::function<float()> getter, std::function<void(float)> setter, float to,
               float duration);
   // The same, stopped by Kill(target) and seen by IsTweening(target).

@@ -1,5 +1,5 @@
 // Tweens of widget values: colours, alphas and fill amounts. Each is owned by the widget's object
-// and targeted at the widget, so a widget's DOKill leaves its transform's tweens running.
+// and targeted at the widget, so a widget's StopAnimations leaves its transform's tweens running.
 // The widget must be on an object (its scene runs the tween).
 #include <memory>
 
@@ -18,7 +18,7 @@ Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a
 
 }  // namespace
 
-Tweener& Graphic::DOColor(Color to, float duration) {
+Tweener& Graphic::AnimateColor(Color to, float duration) {
   struct Span {
     Color start, end;
   };
@@ -34,21 +34,21 @@ Tweener& Graphic::DOColor(Color to, float duration) {
   return Tweens(this).Create(gameObject(), this, duration, capture, apply);
 }
 
-Tweener& Graphic::DOFade(float toAlpha, float duration) {
+Tweener& Graphic::AnimateFade(float toAlpha, float duration) {
   return Tweens(this).To(
       gameObject(), this, [this] { return color.a; }, [this](float a) { color.a = a; }, toAlpha, duration);
 }
 
-int Graphic::DOKill(bool complete) { return Tweens(this).Kill(this, complete); }
+int Graphic::StopAnimations(bool complete) { return Tweens(this).Kill(this, complete); }
 
-Tweener& Image::DOFillAmount(float to, float duration) {
+Tweener& Image::AnimateFillAmount(float to, float duration) {
   // Curves that overshoot (InBack, OutBack) would push the fill past its ends; it stays in 0..1.
   return Tweens(this).To(
       gameObject(), this, [this] { return fillAmount; }, [this](float f) { fillAmount = Clamp(f, 0, 1); }, to,
       duration);
 }
 
-Tweener& CanvasGroup::DOFade(float to, float duration) {
+Tweener& CanvasGroup::AnimateFade(float to, float duration) {
   return Tweens(this).To(
       gameObject(), this, [this] { return alpha; }, [this](float a) { alpha = a; }, to, duration);
 }

@@ -25,9 +25,9 @@ class Graphic : public Component {
   Color tint = Color::White();
   bool raycastTarget = true;  // catches touches inside its rectangle
 
-  Tweener& DOColor(Color to, float duration);
-  Tweener& DOFade(float toAlpha, float duration);
-  int DOKill(bool complete = false);
+  Tweener& AnimateColor(Color to, float duration);
+  Tweener& AnimateFade(float toAlpha, float duration);
+  int StopAnimations(bool complete = false);
 };
 
 enum class ImageType { Simple, Filled };
@@ -43,7 +43,7 @@ class Image : public Graphic {
   bool fillClockwise = true;
   bool preserveAspect = true;    // keep the picture's proportions inside the rectangle
 
-  Tweener& DOFillAmount(float to, float duration);
+  Tweener& AnimateFillAmount(float to, float duration);
 };
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -112,7 +112,7 @@ class CanvasGroup : public Component {
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
-  Tweener& DOFade(float to, float duration);
+  Tweener& AnimateFade(float to, float duration);
 };
 
 // Draws a polyline through points (world units unless useWorldSpace is false).
