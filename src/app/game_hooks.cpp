@@ -47,12 +47,9 @@ std::string ShortForDialog(const std::string& message) {
 
 void InstallGameHooks(GameHooks& hooks) {
   hooks.setStartLevel = [](engine::Scene&, int level) {
-    // Runs before the first frame, so the game manager's start takes this level instead of the
-    // stored progress.
-    if (GameManager* gm = GameManager::Instance) {
-      gm->customLevel = true;
-      gm->customLevelNum = level;
-    }
+    // Runs before the first frame, so the game manager's start opens this level; the stored
+    // progress stays (a window run plays on the player's own save).
+    if (GameManager* gm = GameManager::Instance) gm->OpenAtStart(level);
   };
   hooks.currentLevelRoot = [](engine::Scene&) -> engine::GameObject* {
     return GameManager::Instance ? GameManager::Instance->levelObj.get() : nullptr;

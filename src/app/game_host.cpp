@@ -148,23 +148,25 @@ void GameHost::BuildServices() {
   }
 
   auto realTime = [this] { return scene_ ? scene_->time().unscaledTime : 0.0; };
+  // Analytics and reminders go into the save file whenever there is one, headless too: a scripted
+  // run with --store leaves behind what --events and --notifications show, as a window run does.
+  if (sqliteStore_) analytics_ = std::make_unique<services::SqliteAnalytics>(sqliteStore_->database(), realTime);
   if (options_.headless) {
-    analytics_ = std::make_unique<headless::MemoryAnalytics>(realTime);
+    if (!analytics_) analytics_ = std::make_unique<headless::MemoryAnalytics>(realTime);
     auto recording = std::make_unique<headless::RecordingAudio>();
     recordingAudio_ = recording.get();
     audio_ = std::move(recording);
+    // The headless clock starts at a fixed date, so the reminders' times are the same every run.
     const int64_t epoch = options_.headlessEpoch;
-    notifications_ = std::make_unique<headless::MemoryNotifications>(
-        [this, epoch] { return epoch + static_cast<int64_t>(scene_ ? scene_->time().unscaledTime : 0.0); });
+    auto clock = [this, epoch] { return epoch + static_cast<int64_t>(scene_ ? scene_->time().unscaledTime : 0.0); };
+    if (sqliteStore_) notifications_ = std::make_unique<services::StoredNotifications>(sqliteStore_->database(), clock);
+    else notifications_ = std::make_unique<headless::MemoryNotifications>(clock);
     dialogs_ = std::make_unique<headless::RecordingDialogs>();
     locale_ = std::make_unique<headless::FixedLocale>(options_.language.value_or(engine::SystemLanguage::English));
     reachability_ = std::make_unique<headless::FixedReachability>(!options_.offline);
     ads_ = std::make_unique<services::StandInAds>();  // no screen: each video closes by itself
   } else {
-    if (sqliteStore_) {
-      analytics_ = std::make_unique<services::SqliteAnalytics>(sqliteStore_->database(), realTime);
-      notifications_ = std::make_unique<services::StoredNotifications>(sqliteStore_->database());
-    }
+    if (sqliteStore_) notifications_ = std::make_unique<services::StoredNotifications>(sqliteStore_->database());
     audio_ = sdl::CreateMixerAudio(options_.assetDir);
     locale_ = std::make_unique<services::SdlLocale>(options_.languageCode);
     auto reach = std::make_unique<services::DesktopReachability>();

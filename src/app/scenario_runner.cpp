@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <ostream>
 #include <sstream>
 
@@ -62,15 +63,25 @@ int ScenarioRunner::RunFile(const std::string& path) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  return RunText(text.str(), path, fs::path(path).parent_path().string());
+  return Run(text.str(), path, fs::path(path).parent_path().string(), /*requireExpectation=*/true);
 }
 
 int ScenarioRunner::RunText(std::string_view text, const std::string& file, const std::string& baseDir) {
+  return Run(text, file, baseDir, /*requireExpectation=*/false);
+}
+
+int ScenarioRunner::Run(std::string_view text, const std::string& file, const std::string& baseDir,
+                        bool requireExpectation) {
   baseDir_ = baseDir;
   file_ = file;
   const ScenarioScript script = grammar_.Parse(text, file);
   if (!script.ok()) {
     for (const std::string& e : script.errors) out_ << e << '\n';
+    return Finish(2);
+  }
+  // A script file that checks nothing passes whatever the game does: that is a mistake, not a pass.
+  if (requireExpectation && std::none_of(script.steps.begin(), script.steps.end(), [](const ScenarioStep& s) { return s.condition; })) {
+    out_ << file << ": no expectation: a scenario must check something with an 'expect' line\n";
     return Finish(2);
   }
   for (const ScenarioStep& step : script.steps) {
@@ -225,15 +236,18 @@ void ScenarioRunner::AddBuiltinCommands() {
       if (*level < 1) throw ScenarioError("level numbers start at 1");
       if (!r.host().hooks().setStartLevel) throw ScenarioError("'start level' needs the game's start-level hook");
     }
-    r.host().Start(level);
+    if (!r.host().Start(level)) {
+      // Playing on in a scene that is not there would only fail later, for a reason nobody sees.
+      const auto& errors = r.host().reportedErrors();
+      throw ScenarioError(errors.empty() ? std::string("the scene could not be loaded") : errors.back());
+    }
   }, true);
 
-  AddCommand("wait", "NUM:seconds", [](ScenarioRunner& r, const ScenarioStep& s) {
-    if (s.args.Number("seconds") < 0) throw ScenarioError("cannot wait a negative time");
+  AddCommand("wait", "SECONDS:seconds", [](ScenarioRunner& r, const ScenarioStep& s) {
     r.RunFrames(FramesFor(s.args.Number("seconds")));
   });
 
-  AddCommand("expect", "CONDITION [within NUM:within]", CommandFn{});
+  AddCommand("expect", "CONDITION [within SECONDS:within]", CommandFn{});
 
   AddCommand("screenshot", "WORD:file", [](ScenarioRunner& r, const ScenarioStep& s) {
     std::string error;
@@ -318,11 +332,8 @@ void MoveAlong(ScenarioRunner& r, const std::vector<Path>& paths, double seconds
   }
 }
 
-double Seconds(const ScenarioArgs& args, double fallback) {
-  const double s = args.Number("seconds", fallback);
-  if (s < 0) throw ScenarioError("a duration cannot be negative");
-  return s;
-}
+// Durations are checked by the grammar (0 to kMaxScenarioSeconds).
+double Seconds(const ScenarioArgs& args, double fallback) { return args.Number("seconds", fallback); }
 
 }  // namespace
 
@@ -339,7 +350,7 @@ void ScenarioRunner::AddInputCommands() {
     r.RunFrames(1);
   });
 
-  AddCommand("move", "TARGET:to [finger INT:finger] [in NUM:seconds]", [](ScenarioRunner& r, const ScenarioStep& s) {
+  AddCommand("move", "TARGET:to [finger INT:finger] [in SECONDS:seconds]", [](ScenarioRunner& r, const ScenarioStep& s) {
     const int finger = Finger(s.args);
     const engine::Vec2 to = r.ScreenPoint(s.args.Target("to"));
     MoveAlong(r, {{finger, r.scene().input().FingerPosition(finger), to}}, Seconds(s.args, 0));
@@ -358,17 +369,17 @@ void ScenarioRunner::AddInputCommands() {
     Up(r, 0);
     r.RunFrames(1);
   };
-  AddCommand("drag", "REF:from to TARGET:to [in NUM:seconds]", [drag](ScenarioRunner& r, const ScenarioStep& s) {
+  AddCommand("drag", "REF:from to TARGET:to [in SECONDS:seconds]", [drag](ScenarioRunner& r, const ScenarioStep& s) {
     const engine::Vec2 from = r.ScreenPoint(r.RequireObject(s.args.Text("from")));
     drag(r, from, r.ScreenPoint(s.args.Target("to")), Seconds(s.args, kDefaultDragSeconds));
   });
-  AddCommand("drag", "REF:from by NUM:dx NUM:dy [in NUM:seconds]", [drag](ScenarioRunner& r, const ScenarioStep& s) {
+  AddCommand("drag", "REF:from by NUM:dx NUM:dy [in SECONDS:seconds]", [drag](ScenarioRunner& r, const ScenarioStep& s) {
     const engine::Vec2 from = r.ScreenPoint(r.RequireObject(s.args.Text("from")));
     const engine::Vec2 by{static_cast<float>(s.args.Number("dx")), static_cast<float>(s.args.Number("dy"))};
     drag(r, from, from + by, Seconds(s.args, kDefaultDragSeconds));
   });
 
-  AddCommand("hold", "TARGET:at NUM:seconds", [](ScenarioRunner& r, const ScenarioStep& s) {
+  AddCommand("hold", "TARGET:at SECONDS:seconds", [](ScenarioRunner& r, const ScenarioStep& s) {
     Down(r, 0, r.ScreenPoint(s.args.Target("at")));
     r.RunFrames(std::max(1, FramesFor(Seconds(s.args, 0))));
     Up(r, 0);
@@ -376,7 +387,7 @@ void ScenarioRunner::AddInputCommands() {
   });
 
   // Fingers 0 and 1 side by side, centred on the object; their distance changes by D.
-  AddCommand("pinch", "REF:on apart|together:direction NUM:distance [in NUM:seconds]",
+  AddCommand("pinch", "REF:on apart|together:direction NUM:distance [in SECONDS:seconds]",
              [](ScenarioRunner& r, const ScenarioStep& s) {
                const engine::Vec2 centre = r.ScreenPoint(r.RequireObject(s.args.Text("on")));
                const float d = static_cast<float>(s.args.Number("distance"));
@@ -419,6 +430,22 @@ std::string ActivityOf(const engine::GameObject& o) {
   return "inactive";
 }
 
+// `expect position` without `within`: the same point, up to rounding.
+constexpr double kDefaultNearness = 0.5;
+
+std::string PointText(engine::Vec2 p) {
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(1) << "(" << p.x << ", " << p.y << ")";
+  return s.str();
+}
+
+ScenarioRunner::Check Near(engine::Vec2 at, engine::Vec2 wanted, double distance) {
+  const double off = engine::Vec2::Distance(at, wanted);
+  std::ostringstream got;
+  got << PointText(at) << ", " << std::fixed << std::setprecision(1) << off << " away";
+  return {off <= distance, got.str()};
+}
+
 const char* kHapticNames[] = {"soft", "medium", "success", "failure"};
 engine::HapticType HapticFromName(const std::string& name) {
   for (int i = 0; i < 4; ++i)
@@ -439,6 +466,38 @@ void ScenarioRunner::AddBuiltinConditions() {
   };
   AddCondition("active", "REF", activity(true));
   AddCondition("inactive", "REF", activity(false));
+
+  // An object marked for removal counts as gone: it is removed at the end of the frame.
+  AddCondition("absent", "REF", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+    const engine::GameObject* o = r.FindObject(a.Text("ref"));
+    if (!o || o->isDestroying()) return {true, ""};
+    return {false, "'" + o->path() + "' is there (" + ActivityOf(*o) + ")"};
+  });
+
+  AddCondition("position", "REF NUM:x NUM:y [within NUM:distance]", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+    const engine::GameObject* o = r.FindObject(a.Text("ref"));
+    if (!o) return Missing(a.Text("ref"));
+    const engine::Vec2 wanted{static_cast<float>(a.Number("x")), static_cast<float>(a.Number("y"))};
+    return Near(r.ScreenPoint(*o), wanted, a.Number("distance", kDefaultNearness));
+  });
+
+  // A point of a LineRenderer (ropes, cables), counted from 0, or from the end when negative.
+  AddCondition("line-point", "REF INT:index NUM:x NUM:y [within NUM:distance]",
+               [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+                 const engine::GameObject* o = r.FindObject(a.Text("ref"));
+                 if (!o) return Missing(a.Text("ref"));
+                 const engine::LineRenderer* line = o->GetComponent<engine::LineRenderer>();
+                 if (!line) return {false, "no LineRenderer on '" + a.Text("ref") + "'"};
+                 const int count = line->positionCount();
+                 const int index = a.Int("index") < 0 ? count + a.Int("index") : a.Int("index");
+                 if (index < 0 || index >= count)
+                   return {false, "the line has " + std::to_string(count) + " points"};
+                 const engine::Vec3 p = line->positions[index];
+                 const engine::Vec2 at = line->useWorldSpace ? engine::WorldToScreen(*o, p)
+                                                             : engine::WorldToScreen(*o, o->transform()->LocalToWorld().MultiplyPoint(p));
+                 const engine::Vec2 wanted{static_cast<float>(a.Number("x")), static_cast<float>(a.Number("y"))};
+                 return Near(at, wanted, a.Number("distance", kDefaultNearness));
+               });
 
   AddCondition("text", "REF TEXT", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
     engine::GameObject* o = r.FindObject(a.Text("ref"));

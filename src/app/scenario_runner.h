@@ -23,18 +23,30 @@
 //   accel X Y Z / shake / orientation portrait|landscape-left|landscape-right|upside-down
 //   wait S                           S seconds of frames
 //   expect COND [within S]           check now, or each frame until it holds, for at most S seconds
+// Durations (S) go from 0 to 600 seconds and numbers up to 1000000 either way; anything larger is
+// refused as a mistake before the script runs.
 //   screenshot FILE                  the current frame as a PNG (relative to the working directory)
 //   network on|off / ads fill|no-fill|display-fail
 // Built-in conditions: active REF, inactive REF, text REF "...", event NAME, no-event NAME,
 // haptic soft|medium|success|failure, stored KEY VALUE, interactable REF, not-interactable REF,
 // log "...", probe REF "down,up,click", probe-has REF EVENT, probe-held REF (EventProbe: see
-// event_probe.h). The game adds its own (state, level, lamps, sound...) through
-// GameHooks::addScenarioConditions.
+// event_probe.h), and where things are:
+//   position REF X Y [within D]      the centre of REF's rectangle on screen (reference units, as
+//                                    taps use) is at most D from X Y (default 0.5). The first
+//                                    `within` belongs to the position, a second one to `expect`:
+//                                    `expect position Sun 540 900 within 5 within 2`
+//   absent REF                       no such object, or it is being removed
+//   line-point REF I X Y [within D]  point I of REF's LineRenderer (from 0; -1 is the last) on
+//                                    screen, as position
+// The game adds its own (state, level, lamps, sound...) through GameHooks::addScenarioConditions.
 //
 // Every command and condition is a row of a table (a name, an argument pattern as described in
 // scenario_parser.h, and a function). Commands that need the game (input, waits, expectations)
 // are refused before `start`; `scene`, `levels`, `set`, `network`, `ads`, `accel` and
 // `orientation` may come before it.
+//
+// A script file must hold at least one `expect` (one that checks nothing would pass whatever the
+// game does), and a `start` whose scene cannot be loaded ends the run as a script error.
 //
 // Output: the first failed expectation as "FILE:LINE: expected COND, got WHAT" (the run stops
 // there), a script error as "FILE:LINE: message", and always a last line "N passed, N failed".
@@ -79,6 +91,7 @@ class ScenarioRunner final : public ScenarioContext {
   void AddCondition(std::string name, std::string_view pattern, ScenarioContext::ConditionFn fn) override;
   const ScenarioGrammar& grammar() const { return grammar_; }
 
+  // A script file must check something: one without an `expect` line is refused (exit 2).
   int RunFile(const std::string& path);
   // Playing on: `start` lines are left out, so another script's steps (a level's solution) run in
   // the game as it stands (a playthrough carries lamps, progress and panels from level to level).
@@ -88,7 +101,8 @@ class ScenarioRunner final : public ScenarioContext {
   void SetSkipScreenshots(bool skip) { skipScreenshots_ = skip; }
   // Every frame the runner plays goes through `run` (a benchmark times them); default host.Frame.
   void SetFrameRunner(std::function<void(double dt)> run) { frameRunner_ = std::move(run); }
-  // `baseDir` is where `scene FILE` paths are taken from.
+  // `baseDir` is where `scene FILE` paths are taken from. Test harnesses drive the game with
+  // it, so a text without expectations is allowed here.
   int RunText(std::string_view text, const std::string& file, const std::string& baseDir);
 
   // For commands and conditions.
@@ -119,6 +133,7 @@ class ScenarioRunner final : public ScenarioContext {
   // Runs a step with a condition (`expect`): true when it held (within the time given).
   bool Expect(const ScenarioStep& step);
   void RunStep(const ScenarioStep& step);
+  int Run(std::string_view text, const std::string& file, const std::string& baseDir, bool requireExpectation);
   int Finish(int code);
 
   GameHost& host_;

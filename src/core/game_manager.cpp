@@ -79,6 +79,15 @@ void GameManager::Start() {
     if (!customLevel) PlayerPrefs::SetInt("LevelCounter", clamped);
   }
 
+  if (_startLevel > 0) {
+    // Opened like a level chosen on the map: the progress stays; a level beyond it is reached.
+    _startLevel = std::clamp(_startLevel, 1, std::max(1, maxLevelCount));
+    if (_startLevel > LastActiveLevel) {
+      LastActiveLevel = _startLevel;
+      if (!customLevel) PlayerPrefs::SetInt("LevelCounter", LastActiveLevel);
+    }
+  }
+
   RepairCounters();
   UpdateLampCounter(0, false);
   UpdateHintCounter(0);
@@ -104,7 +113,7 @@ void GameManager::RepairCounters() {
 }
 
 void GameManager::StartGame() {
-  LoadLevel(LastActiveLevel);
+  LoadLevel(_startLevel > 0 ? _startLevel : LastActiveLevel);
   StartSequence(HintButtonAnimation());
 }
 
@@ -144,6 +153,12 @@ void GameManager::Report(const std::string& suffix) {
 }
 
 void GameManager::OpenLevelFromMap(int levelNum) {
+  // A solve still waiting for its success panel counts once: the counters advance past the
+  // solved level now, and the panel, meant for that level, stays closed.
+  if (_completion.IsRunning()) {
+    StopSequence(_completion);
+    AdvancePastCurrentLevel();
+  }
   if (GameObject* level = levelObj.get()) scene().Destroy(level);
   if (SFXMenager::instance) SFXMenager::instance->PlayButtonPopSound();
   LoadLevel(levelNum);
@@ -206,7 +221,7 @@ void GameManager::OpenTargetPanel(GameObject* go) {
   if (go->name() == "PanelSkip" && GetSkipCounter() > 0) {
     // A stored skip is used at once instead of opening the panel.
     UpdateSkipCounter(-1);
-    AdvanceAfterSkip();
+    AdvancePastCurrentLevel();
     NextLevel();
     return;
   }
@@ -232,7 +247,7 @@ void GameManager::CloseTargetPanel(GameObject* go) {
   PlayHaptic(HapticType::SoftImpact);
 }
 
-void GameManager::AdvanceAfterSkip() {
+void GameManager::AdvancePastCurrentLevel() {
   if (CurrentActiveLevel < maxLevelCount) ++CurrentActiveLevel;
   if (LastActiveLevel < CurrentActiveLevel) {
     ++LastActiveLevel;

@@ -59,6 +59,10 @@ class GameManager : public engine::Component {
 
   // Levels and feedback.
   void OpenLevelFromMap(int levelNum);
+  // Before start: load this level instead of the last one reached (a level named on the command
+  // line or in a script). It opens like a level chosen on the map, so the progress is kept; a
+  // level beyond it counts as reached.
+  void OpenAtStart(int levelNum) { _startLevel = levelNum; }
   void ShowLevelCorrectionAlert(engine::GameObject* go, bool isRight);
   void SetLevelSpecialTexts(const std::string& question, const std::string& hint, const std::string& endInfo);
   void OnLevelFinished();
@@ -100,7 +104,7 @@ class GameManager : public engine::Component {
   void LoadLevel(int levelNo);
   void ShowLoadError(const std::string& message);
   void OpenHint();
-  void AdvanceAfterSkip();
+  void AdvancePastCurrentLevel();
   void SetPanelCoverOfLevel(bool covered);
   void RefreshHintBadge();
   void RefreshSkipBadge();
@@ -112,6 +116,7 @@ class GameManager : public engine::Component {
   void Report(const std::string& suffix);
 
   engine::SequenceHandle _completion;
+  int _startLevel = 0;  // 0: the last level reached
   int _finishedReports = 0;
   std::string _levelLoadError;
 };

@@ -51,7 +51,7 @@ void GameManager::SkipButton() {
     if (GameObject* b = buttonSkip.get())
       if (auto* button = b->GetComponent<engine::Button>()) button->interactable = false;
     CloseTargetPanel(panelSkip.get());
-    AdvanceAfterSkip();
+    AdvancePastCurrentLevel();
     NextLevel();
   } else if (lamps == 0 || lamps == 25 || lamps == 50 || lamps == 75) {
     OpenTargetPanel(panelVideoWatch.get());

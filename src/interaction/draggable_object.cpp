@@ -11,8 +11,9 @@ void DraggableObject::BeginDrag(const engine::PointerEventData& pointer) {
   offsetY = 0;
   isDragging = true;
   const engine::Vec3 local = transform()->localPosition();
-  offsetX = local.x - pointer.position.x;
-  offsetY = local.y - pointer.position.y;
+  const engine::Vec2 grab = keepsGrabPoint ? pointer.pressPosition : pointer.position;
+  offsetX = local.x - grab.x;
+  offsetY = local.y - grab.y;
   FunctionOnBeginDrag.Invoke();
 }
 
@@ -41,6 +42,7 @@ void RegisterDraggableObject(engine::Registry& r) {
       .Field("FunctionOnDrag", &DraggableObject::FunctionOnDrag)
       .Field("FunctionOnBeginDrag", &DraggableObject::FunctionOnBeginDrag)
       .Field("FunctionOnPointerDown", &DraggableObject::FunctionOnPointerDown)
+      .Field("keepsGrabPoint", &DraggableObject::keepsGrabPoint)
       .Operation("SetCanClicked", &DraggableObject::SetCanClicked);
 }
 

@@ -1,6 +1,8 @@
 // Drag with tap-without-drag. The object follows the finger while isDraggable, keeping the offset
 // it had from the finger when the drag began; a release without a drag counts as a tap when
-// isClickable.
+// isClickable. With keepsGrabPoint the offset is taken from where the finger pressed instead, so
+// the object does not trail the finger by the distance it moved before the drag began (for drags
+// that must reach the screen's edge).
 //
 // Frame by frame (the event system delivers the release before the end of a drag):
 //   press            FunctionOnPointerDown
@@ -31,6 +33,7 @@ class DraggableObject : public engine::Component {
   engine::CallbackList FunctionOnPointerDown;
   float offsetX = 0, offsetY = 0;
   bool isDragging = false;
+  bool keepsGrabPoint = false;
 
   void SetCanClicked(bool CanClicked) { isClickable = CanClicked; }
   bool IsDragging() const { return isDragging; }

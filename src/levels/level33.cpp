@@ -14,6 +14,8 @@ using engine::GameObject;
 
 namespace {
 
+constexpr float kReturnSeconds = 0.4f;
+
 GameObject* Touched(GameObject* tool) {
   auto* contact = tool ? tool->GetComponent<CollidableObject>() : nullptr;
   return contact ? contact->CollidedObject.get() : nullptr;
@@ -25,9 +27,26 @@ void PlayDoorCrash() {
 
 }  // namespace
 
-// Lifted to the level's root so that the tool is drawn over everything while it is carried.
+// Lifted to the level's root so that the tool is drawn over everything while it is carried. Where
+// it was taken from is kept for a wrong drop (a tool taken up on its way back starts from there).
 void Level33::SetParentOnDrag(GameObject* draggableObject) {
-  if (draggableObject) draggableObject->SetParent(gameObject(), /*worldPositionStays=*/true);
+  if (!draggableObject) return;
+  draggableObject->SetParent(gameObject(), /*worldPositionStays=*/true);
+  draggableObject->transform()->StopAnimations();
+  const engine::Vec3 at = draggableObject->transform()->localPosition();
+  for (auto& [tool, place] : _takenFrom)
+    if (tool.get() == draggableObject) {
+      place = at;
+      return;
+    }
+  _takenFrom.emplace_back(engine::ObjectRef(draggableObject), at);
+}
+
+// The cross, and the tool goes back where it was taken from, carrying the cross along.
+void Level33::WrongDrop(GameObject* tool) {
+  WrongTry(tool);
+  for (const auto& [taken, place] : _takenFrom)
+    if (taken.get() == tool) tool->transform()->AnimateLocalMove(place, kReturnSeconds);
 }
 
 void Level33::DraggableScissorsPointerUp(GameObject* draggableObject) {
@@ -35,7 +54,7 @@ void Level33::DraggableScissorsPointerUp(GameObject* draggableObject) {
   GameObject* touched = Touched(draggableObject);
   if (!touched) return;
   if (touched != colliderWoman.get()) {
-    WrongTry(draggableObject);
+    WrongDrop(draggableObject);
     return;
   }
   _womanStandUp = true;
@@ -52,7 +71,7 @@ void Level33::DraggableBaltaPointerUp(GameObject* draggableObject) {
   GameObject* touched = Touched(draggableObject);
   if (!touched) return;
   if (touched != colliderDoor.get()) {
-    WrongTry(draggableObject);
+    WrongDrop(draggableObject);
     return;
   }
   if (auto* chopping = draggableObject->GetComponent<engine::Animator>()) chopping->SetEnabled(true);
@@ -74,7 +93,7 @@ void Level33::SetBalta() {
 
 void Level33::DraggableHBandPointerUp(GameObject* draggableObject) {
   if (_levelFinished) return;
-  if (Touched(draggableObject)) WrongTry(draggableObject);
+  if (Touched(draggableObject)) WrongDrop(draggableObject);
 }
 
 void Level33::WalkOut() {

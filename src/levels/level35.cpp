@@ -14,8 +14,11 @@ namespace lateral {
 using engine::GameObject;
 
 namespace {
-constexpr float kLeavesRightFrom = 520;
-constexpr float kLeavesLeftFrom = -500;
+// The sun (230 wide) leaves once its outer edge is within 25 units of the picture's edge (x 520):
+// a finger that carries it towards either side of the screen gets there without having to reach
+// the screen's very edge, wherever on the sun it took hold.
+constexpr float kLeavesRightFrom = 380;
+constexpr float kLeavesLeftFrom = -380;
 }  // namespace
 
 void Level35::DraggableSunOnDrag(GameObject* sunObject) {

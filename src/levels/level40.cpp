@@ -34,6 +34,9 @@ void Level40::DraggablePantsOnPointerUp(engine::GameObject* go) {
 void Level40::EvidenceFoundPointerUp(engine::GameObject* go) {
   if (_levelFinished) return;
   _evidenceFound = true;
+  // Found, the diamond comes out in front of the trousers, so that its tick stays in sight when
+  // they drop back.
+  if (go) go->SetAsLastSibling();
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
   StartEndSequence(engine::ObjectRef(go), 0.8);
 }

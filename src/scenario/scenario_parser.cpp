@@ -118,6 +118,11 @@ bool ParseDouble(const std::string& s, double& out) {
   return ec == std::errc() && ptr == last && std::isfinite(out);
 }
 
+// A number within kMaxScenarioNumber either way (so that its whole part fits an int).
+bool ParseBoundedDouble(const std::string& s, double& out) {
+  return ParseDouble(s, out) && std::fabs(out) <= kMaxScenarioNumber;
+}
+
 bool ParseInt(const std::string& s, int& out) {
   if (s.empty()) return false;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -127,6 +132,11 @@ bool ParseInt(const std::string& s, int& out) {
 bool LooksNumeric(const Token& t) {
   double d;
   return !t.quoted && ParseDouble(t.text, d);
+}
+
+std::string TooLarge(const std::string& text) {
+  double d = 0;
+  return ParseDouble(text, d) && std::fabs(d) > kMaxScenarioNumber ? " (too large: at most 1000000 either way)" : "";
 }
 
 }  // namespace
@@ -189,6 +199,7 @@ Element CompileSlot(const std::string& part, std::string_view pattern) {
   }
   static const std::pair<const char*, Element::Kind> kSlots[] = {
       {"REF", Element::Kind::Ref},     {"TARGET", Element::Kind::Target}, {"NUM", Element::Kind::Number},
+      {"SECONDS", Element::Kind::Seconds},
       {"INT", Element::Kind::Int},     {"VALUE", Element::Kind::Value},   {"TEXT", Element::Kind::Text},
       {"WORD", Element::Kind::Word},   {"CONDITION", Element::Kind::Condition},
   };
@@ -297,6 +308,7 @@ std::string Describe(const Element& e) {
     case Element::Kind::Ref: return "an object name";
     case Element::Kind::Target: return "an object name or a point X Y";
     case Element::Kind::Number: return "a number";
+    case Element::Kind::Seconds: return "a duration in seconds";
     case Element::Kind::Int: return "a whole number";
     case Element::Kind::Value: return "a value (whole number, or a float with a dot)";
     case Element::Kind::Text: return "a text in quotes";
@@ -309,7 +321,7 @@ std::string Describe(const Element& e) {
 
 std::string For(const Element& e) {
   const bool generic = e.name == Lowercase(e.name) && (e.name == "ref" || e.name == "target" || e.name == "num" ||
-                                                       e.name == "int" || e.name == "value" || e.name == "text" ||
+                                                        e.name == "int" || e.name == "value" || e.name == "text" ||
                                                        e.name == "word" || e.name == "choice" ||
                                                        e.name == "condition");
   return generic ? "" : " for " + e.name;
@@ -382,12 +394,15 @@ class ScenarioMatcher {
         v.kind = ScenarioValue::Kind::Target;
         if (LooksNumeric(t)) {
           double x = 0, y = 0;
-          ParseDouble(t.text, x);
           if (pos + 1 >= tokens_.size() || !LooksNumeric(tokens_[pos + 1])) {
             fail.Note(pos + 1, "a screen point needs two numbers X Y" + For(e) + ", got only '" + t.text + "'");
             return false;
           }
-          ParseDouble(tokens_[pos + 1].text, y);
+          for (size_t k : {pos, pos + 1})
+            if (!ParseBoundedDouble(tokens_[k].text, k == pos ? x : y)) {
+              fail.Note(k, "bad number '" + tokens_[k].text + "'" + For(e) + TooLarge(tokens_[k].text));
+              return false;
+            }
           v.target.isPoint = true;
           v.target.point = {static_cast<float>(x), static_cast<float>(y)};
           pos += 2;
@@ -403,12 +418,21 @@ class ScenarioMatcher {
         args.Set(e.name, std::move(v));
         return true;
       case Element::Kind::Number:
-        if (t.quoted || !ParseDouble(t.text, v.number)) {
-          fail.Note(pos, "bad number '" + t.text + "'" + For(e));
+        if (t.quoted || !ParseBoundedDouble(t.text, v.number)) {
+          fail.Note(pos, "bad number '" + t.text + "'" + For(e) + (t.quoted ? "" : TooLarge(t.text)));
           return false;
         }
         v.kind = ScenarioValue::Kind::Number;
         v.integer = static_cast<int>(v.number);
+        args.Set(e.name, std::move(v));
+        ++pos;
+        return true;
+      case Element::Kind::Seconds:
+        if (t.quoted || !ParseDouble(t.text, v.number) || v.number < 0 || v.number > kMaxScenarioSeconds) {
+          fail.Note(pos, "bad duration '" + t.text + "'" + For(e) + ": from 0 to 600 seconds");
+          return false;
+        }
+        v.kind = ScenarioValue::Kind::Number;
         args.Set(e.name, std::move(v));
         ++pos;
         return true;
@@ -424,7 +448,7 @@ class ScenarioMatcher {
         return true;
       case Element::Kind::Value: {
         const bool dot = t.text.find('.') != std::string::npos;
-        const bool ok = !t.quoted && (dot ? ParseDouble(t.text, v.number) : ParseInt(t.text, v.integer));
+        const bool ok = !t.quoted && (dot ? ParseBoundedDouble(t.text, v.number) : ParseInt(t.text, v.integer));
         if (!ok) {
           fail.Note(pos, "bad value '" + t.text + "'" + For(e) + ": expected a whole number, or a float with a dot");
           return false;
@@ -542,6 +566,8 @@ std::optional<ScenarioStep> ScenarioGrammar::ParseLine(std::string_view line, st
 ScenarioScript ScenarioGrammar::Parse(std::string_view text, const std::string& file) const {
   ScenarioScript script;
   script.file = file;
+  // Some editors start a UTF-8 file with a byte-order mark; it is not part of the first command.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNo = 0;
   size_t start = 0;
   while (start <= text.size()) {

@@ -1,5 +1,5 @@
 // Scenario scripts: the text form and its parser. One command per line, `#` starts a comment
-// (outside quotes), blank lines are skipped. What each command means is the runner's business
+// (outside quotes), blank lines are skipped, a byte-order mark at the start of the file is skipped. What each command means is the runner's business
 // (scenario_runner.h); the parser only knows each command's name and argument pattern.
 //
 // An argument pattern is a space-separated list of:
@@ -8,6 +8,8 @@
 //   REF:name        an object name or path "A/B" (quotes allowed for names with spaces)
 //   TARGET:name     an object name, or a screen point X Y
 //   NUM:name        a number                                  0.5, -20, 3
+//                   (written with digits and a dot, at most kMaxScenarioNumber either way)
+//   SECONDS:name    a duration, 0 to kMaxScenarioSeconds       0.3, 2, 60
 //   INT:name        a whole number
 //   VALUE:name      a stored value: whole number, or a float written with a dot
 //   TEXT:name       a text in double quotes ("a \"b\"" and \\ escape)
@@ -27,6 +29,13 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+
+// Larger numbers are refused: no screen point, distance or count in a script comes near it, and
+// a whole number made from it must not overflow.
+inline constexpr double kMaxScenarioNumber = 1e6;
+// The longest wait, move, hold or `within` a script may ask for (ten minutes of frames): a longer
+// one is a typing mistake that would keep a test run busy for hours.
+inline constexpr double kMaxScenarioSeconds = 600;
 
 struct ScenarioTarget {
   bool isPoint = false;
@@ -110,7 +119,7 @@ class ScenarioGrammar {
 };
 
 struct ScenarioGrammar::Element {
-  enum class Kind { Literal, Choice, Ref, Target, Number, Int, Value, Text, Word, Condition, Optional } kind;
+  enum class Kind { Literal, Choice, Ref, Target, Number, Seconds, Int, Value, Text, Word, Condition, Optional } kind;
   std::string name;                    // value name (slots), or the literal word
   std::vector<std::string> choices;    // Choice
   std::vector<Element> group;          // Optional

@@ -99,6 +99,17 @@ TEST_F(ScenarioGrammarTest, GoodLinesGiveTheirValues) {
       {"expect haptic failure within 1 # after the cross", "expect", {"cond.type=failure", "within=1"}, "haptic failure"},
       {"expect probe Box \"down,up\"", "expect", {"cond.ref=Box", "cond.events=down,up"}, "probe Box \"down,up\""},
       {"expect no-event LEVEL_3_SKIPPED", "expect", {"cond.name=LEVEL_3_SKIPPED"}, "no-event LEVEL_3_SKIPPED"},
+      {"expect position Sun 540 960.5", "expect", {"cond.ref=Sun", "cond.x=540", "cond.y=960.5", "cond.distance=<absent>"},
+       "position Sun 540 960.5"},
+      // The first `within` is the condition's distance, a second one the time to wait for it.
+      {"expect position Sun -20 5 within 3", "expect", {"cond.distance=3", "within=<absent>"}, "position Sun -20 5 within 3"},
+      {"expect position Sun 1 2 within 3 within 4", "expect", {"cond.distance=3", "within=4"}, "position Sun 1 2 within 3"},
+      {"expect absent Level3/cross(Clone) within 2", "expect", {"cond.ref=Level3/cross(Clone)", "within=2"},
+       "absent Level3/cross(Clone)"},
+      {"expect line-point Rope -1 100 200 within 8", "expect", {"cond.index=-1", "cond.x=100", "cond.distance=8"},
+       "line-point Rope -1 100 200 within 8"},
+      {"wait 600", "wait", {"seconds=600"}},
+      {"tap 1000000 -1000000", "tap", {"at=@1e+06,-1e+06"}},
   };
   for (const GoodLine& c : cases) {
     SCOPED_TRACE(c.line);
@@ -141,33 +152,48 @@ TEST_F(ScenarioGrammarTest, BadLinesAreRefusedWithTheReason) {
       {"tap", "missing an object name or a point X Y for at (usage: tap TARGET)"},
       {"tap 100", "a screen point needs two numbers X Y for at, got only '100' (usage: tap TARGET)"},
       {"tap Button Other", "unexpected 'Other' (usage: tap TARGET)"},
-      {"wait soon", "bad number 'soon' for seconds (usage: wait NUM)"},
-      {"wait 1 2", "unexpected '2' (usage: wait NUM)"},
-      {"wait nan", "bad number 'nan' for seconds..."},
-      {"wait inf", "bad number 'inf' for seconds..."},
-      {"wait 1e3", "bad number '1e3' for seconds..."},
-      {"wait \"1\"", "bad number '1' for seconds..."},
+      {"wait soon", "bad duration 'soon' for seconds: from 0 to 600 seconds (usage: wait SECONDS)"},
+      {"wait 1 2", "unexpected '2' (usage: wait SECONDS)"},
+      {"wait nan", "bad duration 'nan' for seconds..."},
+      {"wait inf", "bad duration 'inf' for seconds..."},
+      {"wait 1e3", "bad duration '1e3' for seconds..."},
+      {"wait \"1\"", "bad duration '1' for seconds..."},
+      // Durations past ten minutes, and numbers too large to mean anything, are typing mistakes.
+      {"wait -1", "bad duration '-1' for seconds: from 0 to 600 seconds (usage: wait SECONDS)"},
+      {"wait 600.5", "bad duration '600.5' for seconds..."},
+      {"wait 99999999999999999999999999999", "bad duration '99999999999999999999999999999'..."},
+      {"expect active Panel within 3600", "bad duration '3600' for within: from 0 to 600 seconds..."},
+      {"hold Button 1000", "bad duration '1000' for seconds..."},
+      {"drag Sun to Moon in 700", "bad duration '700' for seconds..."},
+      {"tap 1000001 5", "bad number '1000001' for at (too large: at most 1000000 either way) (usage: tap TARGET)"},
+      {"drag Sun by 5 -99999999999999999999999", "bad number '-99999999999999999999999' for dy (too large..."},
+      {"accel 0 1e9 0", "bad number '1e9' for y..."},
+      {"pinch Photo apart 3000000", "bad number '3000000' for distance (too large..."},
+      {"set Volume 12345678901.5", "bad value '12345678901.5': expected a whole number, or a float with a dot..."},
+      {"expect position Sun 10", "missing a number for y..."},
+      {"expect position Sun 10 20 within near", "bad number 'near' for distance..."},
+      {"expect line-point Rope last 1 2", "bad whole number 'last' for index..."},
       {"start level two", "bad whole number 'two' for level (usage: start [level INT])"},
       {"start level", "missing a whole number for level..."},
       {"start now", "unexpected 'now' (usage: start [level INT])"},
       {"press Cloud finger 1.5", "bad whole number '1.5' for finger..."},
-      {"move Sun in", "missing a number for seconds (usage: move TARGET [finger INT] [in NUM])"},
-      {"drag Sun towards Moon", "expected 'to', got 'towards' (usage: drag REF to TARGET [in NUM])"},
-      {"drag Sun by 10", "missing a number for dy (usage: drag REF by NUM NUM [in NUM])"},
+      {"move Sun in", "missing a duration in seconds for seconds (usage: move TARGET [finger INT] [in SECONDS])"},
+      {"drag Sun towards Moon", "expected 'to', got 'towards' (usage: drag REF to TARGET [in SECONDS])"},
+      {"drag Sun by 10", "missing a number for dy (usage: drag REF by NUM NUM [in SECONDS])"},
       {"drag 10 20 to Moon", "expected an object name for from, got '10'..."},
       {"pinch Photo wider 30", "expected one of apart, together for direction, got 'wider'..."},
       {"network maybe", "expected one of on, off for state, got 'maybe' (usage: network on|off)"},
       {"set Key 1.2.3", "bad value '1.2.3': expected a whole number, or a float with a dot (usage: set WORD VALUE)"},
       {"set Key", "missing a value (whole number, or a float with a dot) (usage: set WORD VALUE)"},
       {"set Key 99999999999", "bad value '99999999999': expected a whole number..."},
-      {"expect", "missing a condition (usage: expect CONDITION [within NUM])"},
-      {"expect lamps 5", "unknown condition 'lamps' (usage: expect CONDITION [within NUM])"},
+      {"expect", "missing a condition (usage: expect CONDITION [within SECONDS])"},
+      {"expect lamps 5", "unknown condition 'lamps' (usage: expect CONDITION [within SECONDS])"},
       {"expect active", "missing an object name..."},
       {"expect active 12", "expected an object name, got '12'..."},
       {"expect text Label Hello", "expected a text in quotes, got 'Hello'..."},
       {"expect text Label \"unterminated", "text starting at column 19 has no closing quote"},
-      {"expect active Panel within", "missing a number for within..."},
-      {"expect active Panel soon", "unexpected 'soon' (usage: expect CONDITION [within NUM])"},
+      {"expect active Panel within", "missing a duration in seconds for within..."},
+      {"expect active Panel soon", "unexpected 'soon' (usage: expect CONDITION [within SECONDS])"},
       {"expect haptic buzz", "expected one of soft, medium, success, failure for type, got 'buzz'..."},
   };
   for (const BadLine& c : cases) {
@@ -197,12 +223,21 @@ TEST_F(ScenarioGrammarTest, AFileReportsEveryBadLineWithItsNumber) {
       "dir/play.scenario");
   EXPECT_EQ(script.errors, (std::vector<std::string>{
                                "dir/play.scenario:4: missing an object name or a point X Y for at (usage: tap TARGET)",
-                               "dir/play.scenario:7: unknown condition 'bogus' (usage: expect CONDITION [within NUM])",
+                               "dir/play.scenario:7: unknown condition 'bogus' (usage: expect CONDITION [within SECONDS])",
                            }));
   std::vector<int> lines;
   for (const ScenarioStep& s : script.steps) lines.push_back(s.line);
   EXPECT_EQ(lines, (std::vector<int>{3, 6, 8}));
   EXPECT_EQ(script.steps.back().source, "expect active Panel");
+}
+
+TEST_F(ScenarioGrammarTest, AByteOrderMarkStartingTheFileIsNotPartOfTheFirstLine) {
+  const ScenarioScript script = grammar.Parse("\xEF\xBB\xBFstart\r\nexpect active Panel\r\n", "bom.scenario");
+  EXPECT_TRUE(script.ok()) << script.errors.front();
+  ASSERT_EQ(script.steps.size(), 2u);
+  EXPECT_EQ(script.steps[0].name, "start");
+  // Anywhere else it is an unknown word like any other.
+  EXPECT_FALSE(grammar.Parse("start\n\xEF\xBB\xBFwait 1\n", "mid.scenario").ok());
 }
 
 TEST(ScenarioGrammar, CommandsAddedLaterJoinTheLanguage) {

@@ -2,6 +2,7 @@
 // within` waits, where objects are looked up, and what the runner prints and returns.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,7 +85,11 @@ TEST_F(ScenarioRunnerTest, TapIsAPressAndAReleaseOnTheNextFrame) {
 }
 
 TEST_F(ScenarioRunnerTest, ObjectsOnACameraCanvasAreFoundAtTheirScreenPlace) {
-  ASSERT_EQ(Run("start\n"), 0) << out.str();
+  ASSERT_EQ(Run("start\nexpect position TapTarget 540 1560\nexpect position DropArea 541 459 within 1.5\n"
+                "expect absent Ghost\n"),
+            0)
+      << out.str();
+  EXPECT_EQ(out.str(), "3 passed, 0 failed\n");
   EXPECT_EQ(runner.ScreenPoint(runner.RequireObject("TapTarget")), engine::Vec2(540, 1560));
   EXPECT_EQ(runner.ScreenPoint(runner.RequireObject("DropArea")), engine::Vec2(540, 460));
 }
@@ -125,11 +130,10 @@ TEST_F(ScenarioRunnerTest, ScriptMistakesNameTheLineAndStopTheRun) {
       {"start\ndrag Nowhere by 1 1\n", 2, "t.scenario:2: no object 'Nowhere' in the scene\n0 passed, 0 failed\n"},
       {"start level 3\n", 2, "t.scenario:1: 'start level' needs the game's start-level hook\n0 passed, 0 failed\n"},
       {"scene missing.json\n", 2, "t.scenario:1: scene file '" LATERAL_TEST_DIR "/fixtures/missing.json' not found\n0 passed, 0 failed\n"},
-      {"start\nwait -1\n", 2, "t.scenario:2: cannot wait a negative time\n0 passed, 0 failed\n"},
       // Parse errors: every bad line, and nothing runs.
       {"start\ntap\nwait x\n", 2,
        "t.scenario:2: missing an object name or a point X Y for at (usage: tap TARGET)\n"
-       "t.scenario:3: bad number 'x' for seconds (usage: wait NUM)\n0 passed, 0 failed\n"},
+       "t.scenario:3: bad duration 'x' for seconds: from 0 to 600 seconds (usage: wait SECONDS)\n0 passed, 0 failed\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -162,6 +166,12 @@ TEST_F(ScenarioRunnerTest, FailedConditionsSayWhatTheyFound) {
       {"probe LockedButton \"\"", "no EventProbe on 'LockedButton'"},
       {"probe-held TapTarget", "not held (\"\")"},
       {"log \"never written anywhere\"", "no such line; last lines: ..."},
+      {"position TapTarget 500 1560", "(540.0, 1560.0), 40.0 away"},
+      {"position TapTarget 540 1570 within 9.5", "(540.0, 1560.0), 10.0 away"},
+      {"position Ghost 0 0", "no object 'Ghost' in the scene"},
+      {"absent TapLabel", "'InputFixture/TapTarget/TapLabel' is there (active)"},
+      {"absent HiddenPanel/HiddenChild", "'InputFixture/HiddenPanel/HiddenChild' is there (inactive (its parent 'HiddenPanel' is hidden))"},
+      {"line-point TapTarget 0 1 1", "no LineRenderer on 'TapTarget'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition);
@@ -228,6 +238,44 @@ TEST_F(ScenarioRunnerTest, ShakeIsOneFrameOfJoltThenRest) {
   for (float l : sampler->lengths) jolts += l > 3.2f;  // above the level's shake threshold (about 3.16 g)
   EXPECT_EQ(jolts, 1);
   EXPECT_GT(sampler->lengths[3], 3.2f);
+}
+
+TEST_F(ScenarioRunnerTest, AStartWhoseSceneFailsToLoadEndsTheRunWithItsProblems) {
+  GameHost h(Options(), GameHooks{});
+  std::ostringstream o;
+  ScenarioRunner r(h, o);
+  EXPECT_EQ(r.RunText("scene broken_scene.json\nstart\nexpect stored PointCounter 0\n", "t.scenario",
+                      LATERAL_TEST_DIR "/fixtures"),
+            2);
+  const std::string text = o.str();
+  EXPECT_TRUE(text.starts_with("t.scenario:2: the main scene could not be loaded:\n")) << text;
+  EXPECT_NE(text.find("broken_scene.json: object 'BrokenScene/Title', field 'Text.fontSize'"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("\n0 passed, 0 failed\n")) << text;
+}
+
+TEST_F(ScenarioRunnerTest, AnObjectGoneFromTheSceneIsAbsentFromTheFrameItIsDestroyed) {
+  runner.AddCommand("destroy", "REF", [](ScenarioRunner& r, const ScenarioStep& s) {
+    r.scene().Destroy(&r.RequireObject(s.args.Text("ref")));
+  });
+  ASSERT_EQ(Run("start\nexpect position Draggable 540 1060\ndestroy Draggable\nexpect absent Draggable\n"), 0)
+      << out.str();
+}
+
+// A script file that checks nothing would pass whatever the game does.
+TEST_F(ScenarioRunnerTest, AScriptFileWithoutExpectationsIsRefused) {
+  const std::string path = ::testing::TempDir() + "no_expectation.scenario";
+  const char* texts[] = {"", "# only a comment\n\n", "scene input_fixture.json\nstart\ntap TapTarget\nwait 1\n"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    std::ofstream(path, std::ios::binary) << text;
+    GameHost h(Options(), GameHooks{});
+    std::ostringstream o;
+    ScenarioRunner r(h, o);
+    EXPECT_EQ(r.RunFile(path), 2);
+    EXPECT_EQ(o.str(), path + ": no expectation: a scenario must check something with an 'expect' line\n"
+                              "0 passed, 0 failed\n");
+    EXPECT_FALSE(h.started()) << "nothing runs";
+  }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "platform/engine/template.h"
 #include "platform/headless/fixed_locale.h"
 #include "platform/headless/memory_notifications.h"
+#include "platform/services/stored_notifications.h"
+#include "support/real_game.h"
 
 namespace {
 
@@ -602,6 +604,78 @@ TEST(MobileNotificationManagerTest, ReminderClassesResolveByName) {
   for (const char* name : {"NotificationTexts", "MobileNotificationManager", "MobileNotificationManagerIOS"})
     EXPECT_NE(game.registry.Find(name), nullptr) << name;
   ASSERT_NE(game.registry.Find("NotificationTexts")->FindOperation("SetNotificationList"), nullptr);
+}
+
+// --- The game scene ---------------------------------------------------------------------------
+
+// The real main scene, started headless as a player's phone would start it.
+struct GameStart {
+  GameStart(SystemLanguage language, const std::string& storePath, int64_t epoch) : host(Options(language, storePath, epoch), RealGameHooks()) {}
+  static HostOptions Options(SystemLanguage language, const std::string& storePath, int64_t epoch) {
+    HostOptions o = RealGameOptions();
+    o.language = language;
+    o.storePath = storePath;
+    o.headlessEpoch = epoch;
+    return o;
+  }
+  GameHost host;
+};
+
+TEST(RemindersInTheGame, AStartOfTheGameSchedulesEightInThePhonesLanguage) {
+  LocalZone utc("UTC0");
+  struct Case {
+    SystemLanguage phone;
+    ListMember titles, texts;
+  };
+  const Case cases[] = {{SystemLanguage::German, &NotificationTexts::TITLE_DE, &NotificationTexts::TEXT_DE},
+                        {SystemLanguage::Japanese, &NotificationTexts::TITLE_JP, &NotificationTexts::TEXT_JP},
+                        {SystemLanguage::ChineseTraditional, &NotificationTexts::TITLE_ENG, &NotificationTexts::TEXT_ENG}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.phone));
+    engine::Random::InitState(7);
+    GameStart game(c.phone, "", kStart);
+    ASSERT_TRUE(game.host.Start());
+    ASSERT_NE(NotificationTexts::instance, nullptr) << "no catalogue in the main scene";
+    const auto* memory = dynamic_cast<headless::MemoryNotifications*>(game.host.services().notifications);
+    ASSERT_NE(memory, nullptr);
+    ASSERT_EQ(memory->pending().size(), 8u);
+    const auto& titles = NotificationTexts::instance->*c.titles;
+    const auto& texts = NotificationTexts::instance->*c.texts;
+    for (size_t slot = 0; slot < 8; ++slot) {
+      const headless::MemoryNotifications::Entry& e = memory->pending()[slot];
+      EXPECT_EQ(e.channelId, "default_channel");
+      const auto row = std::find(titles.begin(), titles.end(), e.notification.title);
+      ASSERT_NE(row, titles.end()) << e.notification.title;
+      EXPECT_EQ(e.notification.text, texts[row - titles.begin()]);
+      EXPECT_EQ(e.notification.fireTime, kStart + lateral::kReminderDays[slot] * kDay);
+    }
+    EXPECT_EQ(memory->channels().count("default_channel"), 1u);
+  }
+}
+
+TEST(RemindersInTheGame, ASecondStartOnTheSameSaveReplacesTheEight) {
+  LocalZone utc("UTC0");
+  TempAssets dir;  // a folder of the test's own for the save
+  const std::string save = dir.path() + "/save.db";
+  std::vector<std::vector<int>> ids;
+  for (int start = 0; start < 2; ++start) {
+    GameStart game(SystemLanguage::German, save, kStart + start * 3600);
+    ASSERT_TRUE(game.host.Start());
+    game.host.Save();
+    std::vector<int> these;
+    for (const services::ScheduledNotification& n : services::ReadSchedule(save)) {
+      EXPECT_EQ(n.channel, "default_channel");
+      EXPECT_NE(std::find(NotificationTexts::instance->TITLE_DE.begin(), NotificationTexts::instance->TITLE_DE.end(),
+                          n.notification.title),
+                NotificationTexts::instance->TITLE_DE.end())
+          << n.notification.title;
+      EXPECT_GE(n.notification.fireTime, kStart + start * 3600 + kDay);
+      these.push_back(n.id);
+    }
+    EXPECT_EQ(these.size(), 8u) << "start " << start;
+    ids.push_back(these);
+  }
+  for (int id : ids[1]) EXPECT_EQ(std::count(ids[0].begin(), ids[0].end(), id), 0) << "kept from the first start: " << id;
 }
 
 }  // namespace

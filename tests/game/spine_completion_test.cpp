@@ -5,6 +5,7 @@
 // Sections: loading / marks / completion timings / advancing / success panel / next level
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,89 @@ TEST(SpineCompletion, ASkipWhileTheCompletionWaitsDoesNotAdvanceTwice) {
   EXPECT_EQ(game.gm().LastActiveLevel, 2);
   EXPECT_FALSE(game.Active("panelFinish"));
   EXPECT_EQ(GameManager::gameState, GameState::Playing);
+}
+
+// A level chosen on the map, or a stored skip, while a solve still waits for its panel: the solve
+// advances the counters once, the panel stays closed, the progress never goes down, and the
+// level played next advances from itself.
+struct InterruptCase {
+  const char* name;
+  int reached;       // stored LevelCounter before
+  int played;        // the level solved (opened from the map when below `reached`)
+  int chosen;        // the level chosen on the map; 0: a stored skip instead
+  int currentAfter;  // CurrentActiveLevel right after the interruption
+  int reachedAfter;  // LastActiveLevel and the stored LevelCounter
+};
+
+class SpineInterruptedCompletion : public ::testing::TestWithParam<InterruptCase> {};
+
+TEST_P(SpineInterruptedCompletion, TheSolveCountsOnceAndThePanelStaysClosed) {
+  const InterruptCase& c = GetParam();
+  SpineGame game;
+  game.Preset("LevelCounter", c.reached);
+  if (c.chosen == 0) game.Preset("SkipCounter", 1);
+  game.Start();
+  if (c.played != c.reached) game.gm().OpenLevelFromMap(c.played);
+  game.Frames(1);
+  game.Tap("RightAnswer");
+  game.Run(0.5);  // before the panel, 0.8 s after the solve
+  if (c.chosen > 0) game.gm().OpenLevelFromMap(c.chosen);
+  else game.gm().OpenTargetPanel(game.Find("PanelSkip"));
+
+  EXPECT_EQ(game.gm().CurrentActiveLevel, c.currentAfter);
+  game.Run(1.5);
+  EXPECT_EQ(game.gm().CurrentActiveLevel, c.currentAfter);
+  EXPECT_EQ(game.gm().LastActiveLevel, c.reachedAfter);
+  EXPECT_EQ(game.store().GetInt("LevelCounter"), c.reachedAfter);
+  EXPECT_FALSE(game.Active("panelFinish"));
+  EXPECT_EQ(GameManager::gameState, GameState::Playing);
+  EXPECT_EQ(game.EventCount("LEVEL_" + std::to_string(c.currentAfter) + "_LOADED"), 1);
+
+  // The level now loaded is solved as any other.
+  game.Tap("RightAnswer");
+  game.Run(1.45);
+  EXPECT_TRUE(game.Active("panelFinish"));
+  EXPECT_EQ(game.gm().CurrentActiveLevel, c.currentAfter + 1);
+  EXPECT_EQ(game.gm().LastActiveLevel, std::max(c.reachedAfter, c.currentAfter + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpineInterruptedCompletion,
+    ::testing::Values(InterruptCase{"MapAfterAFirstCompletion", 5, 5, 2, 2, 6},
+                      InterruptCase{"MapAfterAReplay", 10, 4, 7, 7, 10},
+                      InterruptCase{"MapToTheLevelJustReached", 5, 5, 6, 6, 6},
+                      InterruptCase{"StoredSkipAfterAFirstCompletion", 5, 5, 0, 6, 6},
+                      InterruptCase{"StoredSkipAfterAReplay", 10, 4, 0, 5, 10}),
+    [](const ::testing::TestParamInfo<InterruptCase>& info) { return std::string(info.param.name); });
+
+// A start level named on the command line or in a script opens like a level chosen on the map:
+// the progress stays, and a level beyond it counts as reached.
+TEST(SpineStartLevel, AStartLevelNeverLowersTheLevelReached) {
+  struct Case {
+    int reached;       // stored LevelCounter (0: a fresh install)
+    int start;         // the level asked for
+    int loaded;        // CurrentActiveLevel at start
+    int reachedAtStart;
+    int reachedAfter;  // LastActiveLevel and LevelCounter after solving it
+  };
+  const Case cases[] = {
+      {30, 3, 3, 30, 30},     // an old level replayed
+      {0, 40, 40, 40, 41},    // beyond the progress: reached, as scripts start there
+      {12, 12, 12, 12, 13},   // the level reached itself
+      {5, 500, 101, 101, 101},  // no such level: the last one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.reached) + ", start level " + std::to_string(c.start));
+    SpineGame game;
+    if (c.reached > 0) game.Preset("LevelCounter", c.reached);
+    game.Start(c.start);
+    EXPECT_EQ(game.gm().CurrentActiveLevel, c.loaded);
+    EXPECT_EQ(game.gm().LastActiveLevel, c.reachedAtStart);
+    game.Tap("RightAnswer");
+    game.Run(1.45);
+    EXPECT_EQ(game.gm().LastActiveLevel, c.reachedAfter);
+    EXPECT_EQ(game.store().GetInt("LevelCounter"), c.reachedAfter);
+  }
 }
 
 // --- advancing ----------------------------------------------------------------------------------

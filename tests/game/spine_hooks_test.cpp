@@ -43,12 +43,13 @@ void ForEachWithRect(GameObject& root, const std::function<void(GameObject&)>& f
   for (GameObject* child : root.children()) ForEachWithRect(*child, fn);
 }
 
-TEST(SpineHooks, TheStartLevelOverridesTheStoredProgress) {
+TEST(SpineHooks, TheStartLevelIsLoadedAndTheStoredProgressKept) {
   SpineGame game;
   game.Preset("LevelCounter", 30);
   game.Start(7);
   EXPECT_EQ(game.gm().CurrentActiveLevel, 7);
-  EXPECT_EQ(game.gm().LastActiveLevel, 7);
+  EXPECT_EQ(game.gm().LastActiveLevel, 30);
+  EXPECT_EQ(game.store().GetInt("LevelCounter"), 30);
   EXPECT_EQ(game.Text("textLevelCounter"), "关卡7");
   EXPECT_EQ(game.host().levelRoot(), game.gm().levelObj.get());
   EXPECT_EQ(game.host().levelRoot()->parent(), game.Find("gameArea"));

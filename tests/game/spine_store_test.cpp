@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "core/game_manager.h"
 #include "game/spine_harness.h"
 #include "platform/engine/services.h"
 #include "platform/headless/memory_store.h"
+#include "platform/services/sqlite_analytics.h"
+#include "platform/services/stored_notifications.h"
 
 namespace {
 
@@ -162,6 +165,24 @@ TEST_F(SpineRestart, QuittingSavesTheLevelReachedWithoutACounterChange) {
   SpineGame next(path_);
   next.Start();
   EXPECT_EQ(next.gm().CurrentActiveLevel, 2);
+}
+
+TEST_F(SpineRestart, AHeadlessRunOnASaveFileLeavesItsEventsAndRemindersInIt) {
+  for (int run = 0; run < 2; ++run) {
+    SpineGame game(path_);
+    game.Start();
+    game.Tap("RightAnswer");
+    game.Run(1.5);
+    game.host().Save();
+  }
+  std::vector<std::string> events;
+  for (const engine::AnalyticsEvent& e : services::ReadAllEvents(path_)) events.push_back(e.name);
+  EXPECT_EQ(events, (std::vector<std::string>{"LEVEL_1_LOADED", "LEVEL_1_COMPLETED", "LEVEL_2_LOADED",
+                                              "LEVEL_2_COMPLETED"}));
+  // The second start replaced the first one's reminders.
+  const auto reminders = services::ReadSchedule(path_);
+  EXPECT_EQ(reminders.size(), 8u);
+  for (const auto& r : reminders) EXPECT_EQ(r.channel, "default_channel");
 }
 
 }  // namespace
