@@ -249,6 +249,7 @@ StoreOpenResult SqliteStore::Open(const std::string& path, const StoreOptions& o
     r.playerMessage = kInUseMessage;
     return r;
   }
+  if (main.verdict == Verdict::Good) main.detail = "it holds no saved progress";
   if (backup.Usable(options)) return RestoreFromBackup(path, options, main, backup);
 
   switch (main.verdict) {
