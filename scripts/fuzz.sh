@@ -13,7 +13,10 @@ work=build/fuzz/corpus
 mkdir -p "$work/template" "$work/scenario"
 cp -n assets/MainScene.json assets/MainScene/*.json assets/Levels/*.json tests/fixtures/templates/*.json \
   "$work/template/" 2>/dev/null || true
-find tests/scenarios -name '*.scenario' -exec cp -n {} "$work/scenario/" \; 2>/dev/null || true
+# Each scenario input is also played on a fresh game, so the seeds are a sample of the grammar
+# (every folder but one level in ten) and the seed pass fits in the time given.
+find tests/scenarios -name '*.scenario' ! -path '*/levels/*' -exec cp -n {} "$work/scenario/" \; 2>/dev/null || true
+find tests/scenarios/levels -name 'Level?0.scenario' -exec cp -n {} "$work/scenario/" \; 2>/dev/null || true
 
 status=0
 for target in template scenario; do

@@ -42,7 +42,8 @@ const std::vector<Flag>& Flags() {
          c.level = level;
          return std::string();
        }},
-      {"--store", "PATH", "the save file (default: the player's save in a window, memory only when headless)",
+      {"--store", "PATH", "the save file (default: the player's save in a window, memory only when headless); "
+                              "the run exits 1 when progress could not be saved to it",
        [](CommandLine& c, const std::string& v) {
          if (v.empty()) return std::string("expected a file path");
          c.storePath = v;

@@ -58,6 +58,9 @@ void InstallGameHooks(GameHooks& hooks) {
     if (engine::DialogService* dialogs = scene.services().dialogs)
       dialogs->ShowDialog("Something went wrong", ShortForDialog(message), {"OK"}, [](int) {});
   };
+  hooks.levelLoadError = [](engine::Scene&) {
+    return GameManager::Instance ? GameManager::Instance->levelLoadError() : std::string();
+  };
   hooks.addScenarioConditions = AddScenarioConditions;
   hooks.forgetRecords = [] { lateral::SFXMenager::ClearCalledOperations(); };
   hooks.onBackground = [](engine::Scene&, bool toBackground) {

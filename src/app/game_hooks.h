@@ -27,6 +27,8 @@ struct GameHooks {
   // Forget what the game has recorded for scenario conditions so far (the sound operations
   // called): a playthrough starts each level's solution with a clean record, as a fresh start has.
   std::function<void()> forgetRecords;
+  // Why the level now shown could not be loaded ("" when it loaded, or without a game).
+  std::function<std::string(engine::Scene&)> levelLoadError;
   // The app went to the background (true) or came back to the foreground (false).
   std::function<void(engine::Scene&, bool toBackground)> onBackground;
 };

@@ -10,6 +10,7 @@
 
 #include "app/register_game.h"
 #include "platform/engine/draw_list.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/pictures.h"
 #include "platform/headless/desktop_display.h"
@@ -30,6 +31,7 @@
 #include "platform/services/sdl_dialogs.h"
 #include "platform/services/sdl_locale.h"
 #include "platform/services/sqlite_analytics.h"
+#include "platform/services/sqlite_database.h"
 #include "platform/services/sqlite_store.h"
 #include "platform/services/stand_in_ads.h"
 #include "platform/services/stored_notifications.h"
@@ -58,9 +60,15 @@ fs::path ExecutableDir(const std::string& argv0) {
 
 }  // namespace
 
+std::string WithoutTrailingSlash(std::string dir) {
+  // "assets/" and "assets" are one folder; the configuration beside it is found from its parent.
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
 std::string FindAssetDir(const std::string& explicitDir, const std::string& argv0) {
   std::error_code ec;
-  if (!explicitDir.empty()) return fs::is_directory(explicitDir, ec) ? explicitDir : "";
+  if (!explicitDir.empty()) return fs::is_directory(explicitDir, ec) ? WithoutTrailingSlash(explicitDir) : "";
   for (fs::path dir = ExecutableDir(argv0); !dir.empty(); dir = dir.parent_path()) {
     if (IsAssetDir(dir / "assets")) return (dir / "assets").string();
     if (dir == dir.root_path()) break;
@@ -73,6 +81,7 @@ std::string FindAssetDir(const std::string& explicitDir, const std::string& argv
 // ---- building -----------------------------------------------------------------------------------
 
 GameHost::GameHost(HostOptions options, GameHooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {
+  options_.assetDir = WithoutTrailingSlash(options_.assetDir);
   engine::RegisterEngineTypes(registry_);
   RegisterGameTypes(registry_);
   LoadAssetNames();
@@ -103,19 +112,20 @@ void GameHost::LoadAssetNames() {
 
   // sounds.json: { "effects": { name: file, ... }, "music": { name: file } }
   const fs::path soundsPath = dir / "sounds.json";
-  std::ifstream in(soundsPath);
-  if (!in) {
-    ReportError(soundsPath.string() + ": cannot be read; templates naming sounds will not load");
+  std::string text;
+  nlohmann::json doc;
+  if (!engine::ReadTextFile(soundsPath.string(), &text, &error)) {
+    ReportError(soundsPath.string() + ": " + error + "; templates naming sounds will not load");
     return;
   }
-  try {
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, true, true);
-    for (const char* group : {"effects", "music"})
-      if (doc.contains(group) && doc[group].is_object())
-        for (const auto& item : doc[group].items()) assetNames_.sounds.push_back(item.key());
-  } catch (const nlohmann::json::exception& e) {
-    ReportError(soundsPath.string() + ": not valid JSON (" + e.what() + ")");
+  if (!engine::ParseJson(text, &doc, &error)) {
+    ReportError(soundsPath.string() + ": " + error);
+    return;
   }
+  if (!doc.is_object()) return;
+  for (const char* group : {"effects", "music"})
+    if (doc.contains(group) && doc[group].is_object())
+      for (const auto& item : doc[group].items()) assetNames_.sounds.push_back(item.key());
 }
 
 void GameHost::LoadConfig() {
@@ -150,7 +160,11 @@ void GameHost::BuildServices() {
   auto realTime = [this] { return scene_ ? scene_->time().unscaledTime : 0.0; };
   // Analytics and reminders go into the save file whenever there is one, headless too: a scripted
   // run with --store leaves behind what --events and --notifications show, as a window run does.
-  if (sqliteStore_) analytics_ = std::make_unique<services::SqliteAnalytics>(sqliteStore_->database(), realTime);
+  if (sqliteStore_) {
+    auto analytics = std::make_unique<services::SqliteAnalytics>(sqliteStore_->database(), realTime);
+    sqliteAnalytics_ = analytics.get();
+    analytics_ = std::move(analytics);
+  }
   if (options_.headless) {
     if (!analytics_) analytics_ = std::make_unique<headless::MemoryAnalytics>(realTime);
     auto recording = std::make_unique<headless::RecordingAudio>();
@@ -226,6 +240,7 @@ bool GameHost::Start(std::optional<int> level) {
   scene_->MakeCurrent();
   std::string error;
   std::shared_ptr<const engine::Template> main = LoadMainScene(&error);
+  mainSceneLoaded_ = main != nullptr;
   if (main) {
     scene_->Instantiate(main);
     if (level && hooks_.setStartLevel) hooks_.setStartLevel(*scene_, *level);
@@ -237,6 +252,8 @@ bool GameHost::Start(std::optional<int> level) {
     // Not an error of ours to fix, but the player must hear it (a damaged save was restored...).
     engine::Debug::LogWarning(storeMessage_);
     if (hooks_.showError) hooks_.showError(*scene_, storeMessage_);
+    // A save that cannot be written at all was just explained; failed saves need not be again.
+    if (sqliteStore_ && !sqliteStore_->persistent()) toldSaveProblem_ = true;
   }
   Frame();
   return main != nullptr;
@@ -244,10 +261,45 @@ bool GameHost::Start(std::optional<int> level) {
 
 // ---- frames -------------------------------------------------------------------------------------
 
-void GameHost::Frame(double dt) { scene_->Frame(dt); }
+void GameHost::Frame(double dt) {
+  scene_->Frame(dt);
+  if (sqliteAnalytics_) sqliteAnalytics_->FlushIfDue();
+  if (sqliteStore_) {
+    // This frame's reminder writes, in one transaction.
+    if (int rc = sqliteStore_->database()->CommitBatch())
+      engine::Debug::LogWarning("store: reminder schedule not written (" + services::ErrorText(rc) + ")");
+  }
+  TellSaveProblem();
+}
 
 void GameHost::Save() {
   if (store_) store_->Save();
+  if (started_) TellSaveProblem();
+}
+
+void GameHost::TellSaveProblem() {
+  if (!sqliteStore_ || toldSaveProblem_ || sqliteStore_->saveProblem().empty() || !scene_) return;
+  toldSaveProblem_ = true;
+  const std::string message = "Your progress can't be saved right now (" + sqliteStore_->saveProblem() +
+                              "). You can keep playing; the game tries again at every save.";
+  engine::Debug::LogWarning(message);
+  if (hooks_.showError) hooks_.showError(*scene_, message);
+}
+
+std::string GameHost::saveFailure() const {
+  if (!sqliteStore_) return "";
+  const std::string problem = sqliteStore_->saveProblem();
+  return problem.empty() ? "" : sqliteStore_->path() + ": progress not saved (" + problem + ")";
+}
+
+std::string GameHost::loadFailure() {
+  if (!started_) return "";
+  if (!mainSceneLoaded_) return "the main scene could not be loaded";
+  if (hooks_.levelLoadError && scene_) {
+    const std::string level = hooks_.levelLoadError(*scene_);
+    if (!level.empty()) return level;
+  }
+  return "";
 }
 
 bool GameHost::Screenshot(const std::string& pngPath, std::string* error) {

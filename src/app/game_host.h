@@ -22,6 +22,7 @@
 
 namespace services {
 class ConfigFile;
+class SqliteAnalytics;
 class SqliteStore;
 class StandInAds;
 class SceneAdOverlay;
@@ -61,8 +62,14 @@ class GameHost {
   bool Start(std::optional<int> level = std::nullopt);
   bool started() const { return started_; }
   void Frame(double dt = kHeadlessFrame);
-  // Writes the stored values to disk (quit, going to the background).
+  // Writes the stored values and the waiting analytics events to disk (quit, going to the
+  // background).
   void Save();
+  // Why this run's progress is not (all) on disk, naming the file: the save file could not be
+  // opened for writing, or the last save failed. Empty while saves work, or without a save file.
+  std::string saveFailure() const;
+  // What went wrong loading the main scene or the level now shown; empty when both loaded.
+  std::string loadFailure();
   // Draws the current frame into a PNG file; false with the reason in *error.
   bool Screenshot(const std::string& pngPath, std::string* error);
 
@@ -92,6 +99,7 @@ class GameHost {
   void BuildSceneServices();  // the ones that draw into the scene (window runs)
   std::shared_ptr<const engine::Template> LoadMainScene(std::string* error);
   void ShowPendingErrors();
+  void TellSaveProblem();
 
   HostOptions options_;
   GameHooks hooks_;
@@ -121,6 +129,9 @@ class GameHost {
   std::string storeMessage_;  // the store's word to the player after opening, shown at start
   headless::RecordingAudio* recordingAudio_ = nullptr;
   services::SqliteStore* sqliteStore_ = nullptr;
+  services::SqliteAnalytics* sqliteAnalytics_ = nullptr;
+  bool mainSceneLoaded_ = false;
+  bool toldSaveProblem_ = false;  // once per session
   std::vector<std::string> reportedErrors_;
   size_t shownErrors_ = 0;
   bool started_ = false;
@@ -130,3 +141,5 @@ class GameHost {
 // or MainScene.json) in the executable's folder or above it, else the one the build names.
 // Empty when none exists.
 std::string FindAssetDir(const std::string& explicitDir, const std::string& argv0);
+// "assets/" as "assets": one spelling of a folder, so that its parent (config/) is found.
+std::string WithoutTrailingSlash(std::string dir);

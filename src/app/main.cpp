@@ -44,8 +44,16 @@ int PrintNotifications(const std::string& storePath) {
   return error.empty() ? 0 : 1;
 }
 
+// After a run with a save file: 1 (and why, on stderr) when progress could not be saved.
+int SaveOutcome(const GameHost& host) {
+  const std::string failure = host.saveFailure();
+  if (failure.empty()) return 0;
+  std::fprintf(stderr, "lateral: %s\n", failure.c_str());
+  return 1;
+}
+
 int RunWindow(GameHost& host, const CommandLine& cl) {
-  host.Start(cl.level);
+  const bool loaded = host.Start(cl.level);
   sdl::FrameHooks hooks;
   hooks.frame = [&](double dt) { host.Frame(dt); };
   hooks.draw = [&](engine::DrawList& list) { engine::BuildDrawList(host.scene(), list); };
@@ -65,7 +73,10 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   window.pictures = host.pictures();  // read once at start-up, not again by the painter
   const int code = sdl::RunWindow(window, host.options().assetDir, std::move(hooks));
   host.Save();
-  return code;
+  const int saved = SaveOutcome(host);
+  if (code != 0) return code;
+  if (!loaded) return 1;  // the player saw the error in the window; scripts see the exit code
+  return saved;
 }
 
 }  // namespace
@@ -120,19 +131,24 @@ int main(int argc, char** argv) {
     ScenarioRunner runner(host, std::cout);
     const int code = runner.RunFile(cl.script);
     host.Save();
-    return code;
+    const int saved = SaveOutcome(host);
+    return code != 0 ? code : saved;
   }
   if (!cl.headless) return RunWindow(host, cl);
 
-  const bool loaded = host.Start(cl.level);
+  host.Start(cl.level);
   for (int i = 0; i < kStartUpFrames; ++i) host.Frame();
   host.Save();
+  const int saved = SaveOutcome(host);
   if (!cl.screenshot.empty()) {
+    // A picture of a level that failed to load still shows the error: worth keeping.
     if (!host.Screenshot(cl.screenshot, &error)) {
       std::fprintf(stderr, "lateral: --screenshot: %s\n", error.c_str());
       return 1;
     }
-    return 0;
+    return saved;
   }
-  return loaded && host.reportedErrors().empty() ? 0 : 1;
+  const std::string failure = host.loadFailure();
+  if (!failure.empty()) std::fprintf(stderr, "lateral: %s\n", failure.c_str());
+  return failure.empty() && host.reportedErrors().empty() ? saved : 1;
 }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_text.h"
+
 namespace lateral {
 
 namespace {
@@ -23,10 +25,9 @@ std::string CheckEntry(const nlohmann::json& message, const char* key) {
 bool ParseNotificationMessages(std::string_view json, const std::string& file, NotificationMessages& out,
                                std::vector<std::string>& problems) {
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(json, nullptr, true, /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
-    problems.push_back(file + ": not valid JSON: " + e.what());
+  std::string error;
+  if (!engine::ParseJson(json, &root, &error)) {
+    problems.push_back(file + ": " + error);
     return false;
   }
   if (!root.is_object() || !root.contains("messages") || !root["messages"].is_array()) {
@@ -62,14 +63,12 @@ bool ParseNotificationMessages(std::string_view json, const std::string& file, N
 }
 
 bool ReadNotificationMessages(const std::string& path, NotificationMessages& out, std::vector<std::string>& problems) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problems.push_back(path + ": cannot be opened");
+  std::string text, error;
+  if (!engine::ReadTextFile(path, &text, &error)) {
+    problems.push_back(path + ": " + error);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseNotificationMessages(text.str(), path, out, problems);
+  return ParseNotificationMessages(text, path, out, problems);
 }
 
 }  // namespace lateral

@@ -515,7 +515,7 @@ TEST_F(TemplateTest, LibraryReportsEveryProblemOnALineOfItsOwn) {
   TemplateLibrary library(kFixtures, registry, &assets);
   std::string error;
   EXPECT_EQ(library.Load("Levels/Level99", &error), nullptr);
-  EXPECT_NE(error.find(kFixtures + "/Levels/Level99.json: cannot open"), std::string::npos) << error;
+  EXPECT_NE(error.find(kFixtures + "/Levels/Level99.json: cannot be opened"), std::string::npos) << error;
 
   EXPECT_EQ(library.Load("truncated", &error), nullptr);
   EXPECT_NE(error.find(kFixtures + "/truncated.json: not valid JSON at line 4, column"), std::string::npos) << error;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/services/sqlite_analytics.h"
+#include "platform/services/sqlite_database.h"
 #include "platform/services/sqlite_store.h"
 #include "services/store_test_support.h"
 
@@ -54,19 +55,49 @@ TEST(SqliteAnalytics, EventsAreLoggedListedAndKeptAcrossRuns) {
   EXPECT_EQ(all[0].time, 1.5);
 }
 
-TEST(SqliteAnalytics, AnEventThatCannotBeWrittenIsWrittenWithTheNext) {
+TEST(SqliteAnalytics, EventsWaitForASaveOrTheIntervalAndRideInTheSavesTransaction) {
+  QuietLog quiet;
+  ScratchDir dir;
+  const std::string path = dir.File("lateral.db");
+  double now = 0;
+  auto store = SqliteStore::Open(path).store;
+  SqliteAnalytics analytics(store->database(), [&] { return now; });
+  store->database()->CommitBatch();
+
+  analytics.LogEvent("LEVEL_1_LOADED", "Count", 1);
+  now = SqliteAnalytics::kFlushEverySeconds - 0.5;
+  analytics.FlushIfDue();
+  EXPECT_TRUE(ReadAllEvents(path).empty()) << "not yet due";
+  store->SetInt("PointCounter", 75);
+  ASSERT_TRUE(store->TrySave());
+  EXPECT_EQ(Names(ReadAllEvents(path)), (std::vector<std::string>{"LEVEL_1_LOADED Count=1"}));
+  EXPECT_EQ(RawValues(path)["PointCounter"], "int:75");
+
+  analytics.LogEvent("LEVEL_1_COMPLETED", "Count", 1);
+  now += SqliteAnalytics::kFlushEverySeconds;
+  analytics.FlushIfDue();
+  EXPECT_EQ(analytics.unwrittenCount(), 0u);
+  EXPECT_EQ(ReadAllEvents(path).size(), 2u);
+}
+
+TEST(SqliteAnalytics, AnEventThatCannotBeWrittenIsWrittenWithTheNextBatch) {
   QuietLog quiet;
   ScratchDir dir;
   const std::string path = dir.File("lateral.db");
   auto store = SqliteStore::Open(path, {.busyTimeoutMs = 0}).store;
   SqliteAnalytics analytics(store->database(), [] { return 0.0; });
+  store->database()->CommitBatch();
   {
     ForeignLock lock(path);
     ASSERT_TRUE(lock.locked());
     analytics.LogEvent("LEVEL_3_HINT", "Count", 1);
-    EXPECT_EQ(analytics.unwrittenCount(), 1u);
+    EXPECT_FALSE(analytics.Flush());
+    store->SetInt("HintCounter", 1);
+    EXPECT_FALSE(store->TrySave());
+    EXPECT_EQ(analytics.unwrittenCount(), 1u) << "a failed save keeps the events it carried";
   }
   analytics.LogEvent("LEVEL_3_SKIPPED", "Count", 1);
+  EXPECT_TRUE(store->TrySave());
   EXPECT_EQ(analytics.unwrittenCount(), 0u);
   EXPECT_EQ(Names(ReadAllEvents(path)), (std::vector<std::string>{"LEVEL_3_HINT Count=1", "LEVEL_3_SKIPPED Count=1"}));
 }

@@ -95,15 +95,29 @@ TEST_F(StoreTest, ChangesReachTheFileOnlyWithSave) {
   EXPECT_FALSE(store->hasUnsavedChanges());
 }
 
-TEST_F(StoreTest, EachSuccessfulSaveRefreshesTheBackup) {
+TEST_F(StoreTest, TheBackupFollowsASessionsFirstSaveAndEachLevelChangeOnly) {
+  const std::string backup = services::BackupPathFor(path);
   auto store = Open();
   store->SetInt("PointCounter", 50);
   ASSERT_TRUE(store->TrySave());
-  EXPECT_EQ(RawValues(services::BackupPathFor(path))["PointCounter"], "int:50");
-  store->SetInt("PointCounter", 125);
+  EXPECT_FALSE(services::FileExists(backup)) << "no progress key yet: nothing worth a backup";
+  store->SetInt("LevelCounter", 1);
   ASSERT_TRUE(store->TrySave());
-  EXPECT_EQ(RawValues(services::BackupPathFor(path))["PointCounter"], "int:125");
+  EXPECT_EQ(RawValues(backup)["PointCounter"], "int:50");
+
+  store->SetInt("PointCounter", 125);  // a counter change: the save only
+  ASSERT_TRUE(store->TrySave());
+  EXPECT_EQ(RawValues(backup)["PointCounter"], "int:50");
+  store->SetInt("LevelCounter", 2);  // a level completed
+  ASSERT_TRUE(store->TrySave());
+  EXPECT_EQ(RawValues(backup)["PointCounter"], "int:125");
   EXPECT_FALSE(services::FileExists(services::NewBackupPathFor(path)));
+
+  store.reset();
+  store = Open();
+  store->SetInt("PointCounter", 150);  // the next session's first save
+  ASSERT_TRUE(store->TrySave());
+  EXPECT_EQ(RawValues(backup)["PointCounter"], "int:150");
 }
 
 TEST_F(StoreTest, SaveWhileAnotherProgramHoldsTheLockFailsAndRetriesLater) {

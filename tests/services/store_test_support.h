@@ -61,12 +61,13 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Another program holding the save file locked (BEGIN EXCLUSIVE) until released or destroyed.
+// Another program holding the save file locked until released or destroyed: BEGIN EXCLUSIVE
+// keeps everyone else out, BEGIN IMMEDIATE lets others read but not write.
 class ForeignLock {
  public:
-  explicit ForeignLock(const std::string& path) {
+  explicit ForeignLock(const std::string& path, const char* begin = "BEGIN EXCLUSIVE") {
     sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    locked_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    locked_ = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
   }
   ~ForeignLock() {
     Release();

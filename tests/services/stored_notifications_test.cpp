@@ -1,6 +1,7 @@
 // The notification schedule kept in the save file, with a clock the test sets.
 #include <gtest/gtest.h>
 
+#include "platform/services/sqlite_database.h"
 #include "platform/services/sqlite_store.h"
 #include "platform/services/stored_notifications.h"
 #include "services/store_test_support.h"
@@ -36,6 +37,12 @@ class NotificationsTest : public ::testing::Test {
     channel.description = "For Generic Notifications";
     n->RegisterChannel(channel);
     return n;
+  }
+  // What another program finds in the file once the frame's writes are committed (the host does
+  // that at the end of every frame).
+  std::vector<ScheduledNotification> OnDisk() {
+    store->database()->CommitBatch();
+    return ReadSchedule(path);
   }
   QuietLog quiet;
   ScratchDir dir;
@@ -80,7 +87,7 @@ TEST_F(NotificationsTest, UpdateChangesOnlyAScheduledNotification) {
   EXPECT_EQ(n->CheckScheduledNotificationStatus(id), NotificationStatus::Scheduled) << "the fire time moved";
   now = kStart + 5 * kDay;
   n->UpdateScheduledNotification(id, Reminder("too late", kStart + 9 * kDay), "default_channel");
-  const auto schedule = ReadSchedule(path);
+  const auto schedule = OnDisk();
   ASSERT_EQ(schedule.size(), 1u);
   EXPECT_EQ(schedule[0].notification.title, "new");
   EXPECT_EQ(schedule[0].notification.style, engine::NotificationStyle::BigText);
@@ -92,7 +99,7 @@ TEST_F(NotificationsTest, RefusedAndUnavailableCases) {
   n->SetAvailable(false);
   EXPECT_EQ(n->CheckScheduledNotificationStatus(0), NotificationStatus::Unavailable);
   EXPECT_EQ(n->SendNotification(Reminder("x", kStart + kDay), "default_channel"), 0);
-  EXPECT_TRUE(ReadSchedule(path).empty());
+  EXPECT_TRUE(OnDisk().empty());
 }
 
 TEST_F(NotificationsTest, TheSchedulePrintsOneLinePerNotificationInFiringOrder) {
@@ -100,7 +107,7 @@ TEST_F(NotificationsTest, TheSchedulePrintsOneLinePerNotificationInFiringOrder) 
   n->SendNotification(Reminder("later", kStart + 3 * kDay), "default_channel");
   n->SendNotification(Reminder("sooner", kStart + kDay), "default_channel");
   std::vector<std::string> lines;
-  for (const auto& s : ReadSchedule(path)) lines.push_back(FormatScheduledNotification(s));
+  for (const auto& s : OnDisk()) lines.push_back(FormatScheduledNotification(s));
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "2023-11-15T22:13:20Z  default_channel  sooner | Play now!\\nNew levels",
                        "2023-11-17T22:13:20Z  default_channel  later | Play now!\\nNew levels",

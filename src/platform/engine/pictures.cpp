@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_text.h"
+
 namespace engine {
 namespace {
 
@@ -198,14 +200,12 @@ bool CheckLayers(const std::map<std::string, PictureDef>& pictures, const std::s
 }  // namespace
 
 bool PictureCatalogue::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot be read";
+  std::string text, problem;
+  if (!ReadTextFile(path, &text, &problem)) {
+    if (error) *error = path + ": " + problem;
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadFromText(text.str(), path, error);
+  return LoadFromText(text, path, error);
 }
 
 bool PictureCatalogue::LoadFromText(const std::string& text, const std::string& file, std::string* error) {
@@ -219,17 +219,10 @@ bool PictureCatalogue::LoadFromText(const std::string& text, const std::string& 
     }
     return true;
   };
-  json root = json::parse(text, noteKeys, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    // Parse again with exceptions only to learn where it broke.
-    try {
-      json again = json::parse(text);
-      (void)again;
-    } catch (const json::parse_error& e) {
-      if (error) *error = file + ": not valid JSON (" + e.what() + ")";
-      return false;
-    }
-    if (error) *error = file + ": not valid JSON";
+  json root;
+  std::string problem;
+  if (!ParseJson(text, &root, &problem, /*comments=*/false, noteKeys)) {
+    if (error) *error = file + ": " + problem;
     return false;
   }
   if (!root.is_object()) {

@@ -7,9 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_text.h"
 #include "platform/engine/pictures.h"
 
 namespace engine {
+
+namespace {
+bool FileIsThere(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+}  // namespace
 
 bool PictureCatalogue::LoadAssetDir(const std::string& assetDir, std::string* error) {
   namespace fs = std::filesystem;
@@ -26,21 +34,19 @@ bool PictureCatalogue::LoadAssetDir(const std::string& assetDir, std::string* er
   nlohmann::json merged = nlohmann::json::object();
   std::map<std::string, std::string> origin;
   for (const std::string& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      if (file == files.front()) {
-        if (error) *error = file + ": cannot be read";
+    std::string text, problem;
+    if (!ReadTextFile(file, &text, &problem)) {
+      if (file == files.front() || FileIsThere(file)) {
+        if (error) *error = file + ": " + problem;
         return false;
       }
       continue;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     PictureCatalogue alone;
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded() || !j.is_object()) {
+    nlohmann::json j;
+    if (!ParseJson(text, &j, nullptr, /*comments=*/false) || !j.is_object()) {
       // Let the single-file reader word the problem.
-      alone.LoadFromText(text.str(), file, error);
+      alone.LoadFromText(text, file, error);
       if (error && error->empty()) *error = file + ": not valid JSON";
       return false;
     }

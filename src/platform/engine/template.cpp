@@ -13,6 +13,7 @@
 
 #include "platform/engine/close_names.h"
 #include "platform/engine/field_types.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/template_check.h"
 
 namespace engine {
@@ -72,7 +73,15 @@ const TemplateNode* Template::Find(std::string_view ref) const {
 
 namespace {
 
-std::string DescribeParseError(const nlohmann::json::parse_error& e);
+// Objects inside objects, counted across included files. Our deepest scene is a fraction of this;
+// the limit keeps every walk over the tree (checks, instantiation, drawing) off the stack's edge.
+constexpr int kMaxObjectDepth = 100;
+
+int DepthOf(const TemplateNode& node) {
+  int depth = 1;
+  for (const TemplateNode* p = node.parent; p; p = p->parent) ++depth;
+  return depth;
+}
 
 constexpr std::array<const char*, 10> kNodeKeys{"name",  "tag",   "active",     "pos",     "rot",
                                                  "scale", "rect", "pivot", "components", "children"};
@@ -166,6 +175,10 @@ class TreeReader {
       Problem(node, "children", "expected a list of objects");
       return;
     }
+    if (!list.empty() && DepthOf(node) >= kMaxObjectDepth) {
+      Problem(node, "children", "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+      return;
+    }
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string where = "children[" + std::to_string(i) + "]";
       if (!list[i].is_object()) {
@@ -197,10 +210,9 @@ class TreeReader {
       return nullptr;
     }
     nlohmann::json parsed;
-    try {
-      parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-      problems_.push_back({file, "", "", DescribeParseError(e)});
+    std::string error;
+    if (!ParseJson(text, &parsed, &error)) {
+      problems_.push_back({file, "", "", error});
       return nullptr;
     }
     if (!parsed.is_object()) {
@@ -220,14 +232,6 @@ class TreeReader {
   std::vector<std::string> chain_;
 };
 
-// nlohmann's message reads "[json.exception.parse_error.101] parse error at line 3, column 5: ...";
-// keep it from "line" on so the message names the place without the library's prefix.
-std::string DescribeParseError(const nlohmann::json::parse_error& e) {
-  const std::string what = e.what();
-  const size_t at = what.find("at line ");
-  return "not valid JSON " + (at == std::string::npos ? what : what.substr(at));
-}
-
 }  // namespace
 
 // --- Parse and LoadFile ------------------------------------------------------------------------
@@ -237,11 +241,9 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, const std
                                                 std::vector<LoadProblem>& problems, const IncludeReader* includes) {
   const size_t before = problems.size();
   nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true,
-                              /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
-    problems.push_back({file, "", "", DescribeParseError(e)});
+  std::string error;
+  if (!ParseJson(text, &j, &error)) {
+    problems.push_back({file, "", "", error});
     return nullptr;
   }
   if (!j.is_object()) {
@@ -260,18 +262,12 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, const std
 std::shared_ptr<const Template> Template::LoadFile(const std::string& path, const Registry& registry,
                                                    const AssetNames* names, std::vector<LoadProblem>& problems,
                                                    const IncludeReader* includes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problems.push_back({path, "", "", "cannot open the file"});
+  std::string text, error;
+  if (!ReadTextFile(path, &text, &error)) {
+    problems.push_back({path, "", "", error});
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    problems.push_back({path, "", "", "cannot read the file"});
-    return nullptr;
-  }
-  return Parse(text.str(), path, registry, names, problems, includes);
+  return Parse(text, path, registry, names, problems, includes);
 }
 
 // --- Library -----------------------------------------------------------------------------------
@@ -332,12 +328,8 @@ std::shared_ptr<const Template> TemplateLibrary::Load(std::string_view resourceP
     const IncludeReader includes = [this](const std::string& resource, std::string& file, std::string& text) {
       if (!IsResourcePath(resource)) return false;
       file = FilePath(resource);
-      std::ifstream in(file, std::ios::binary);
-      if (!in) return false;
-      std::ostringstream buffer;
-      buffer << in.rdbuf();
-      text = buffer.str();
-      return !in.bad();
+      std::string error;
+      return ReadTextFile(file, &text, &error);
     };
     tmpl = Template::LoadFile(FilePath(resourcePath), registry_, names_, problems, &includes);
   }

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_text.h"
 #include "platform/engine/log.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/sdl/frontend.h"
@@ -66,14 +67,12 @@ void MixerAudio::LogOnce(const std::string& message) {
 }
 
 void MixerAudio::LoadCatalogue(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    LogOnce(path + ": cannot be read; every sound is silent");
+  std::string text, problem;
+  nlohmann::json root;
+  if (!engine::ReadTextFile(path, &text, &problem) || !engine::ParseJson(text, &root, &problem)) {
+    LogOnce(path + ": " + problem + "; every sound is silent");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) {
     LogOnce(path + ": not a JSON object; every sound is silent");
     return;

@@ -3,29 +3,30 @@
 #include <SDL.h>
 
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/engine/json_text.h"
 #include "platform/services/store_files.h"
 
 namespace services {
 
 namespace {
 
-// Line and column of a byte offset, for parse errors (the parser's own message may quote the
-// text it choked on, which could be part of a secret).
-std::string Where(const std::string& text, size_t byte) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+// What kind of problem a parse error is, in words that quote nothing of the file.
+std::string KindOf(const std::string& error) {
+  for (const char* kind : {"a number out of range", "nested deeper than", "a text longer than"})
+    if (error.find(kind) != std::string::npos) return error.substr(error.find(kind), error.find(" at line") - error.find(kind));
+  return "not valid JSON";
+}
+
+// "line 3, column 5" out of a parse error, and nothing else of it.
+std::string PlaceIn(const std::string& error) {
+  const size_t at = error.find("line ");
+  if (at == std::string::npos) return "at an unknown place";
+  const size_t column = error.find("column ", at);
+  size_t end = column == std::string::npos ? at + 5 : column + 7;
+  while (end < error.size() && std::isdigit(static_cast<unsigned char>(error[end]))) ++end;
+  return error.substr(at, end - at);
 }
 
 bool AllOf(const std::string& s, bool (*ok)(char)) {
@@ -41,23 +42,24 @@ bool WebAddress(const std::string& s) { return s.rfind("https://", 0) == 0 || s.
 }  // namespace
 
 bool ConfigFile::LoadFile(const std::string& path, bool required, std::vector<std::string>* errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (!required && !FileExists(path)) return true;
-    errors->push_back(path + ": cannot be read");
+  if (!required && !FileExists(path)) return true;
+  std::string text, error;
+  if (!engine::ReadTextFile(path, &text, &error)) {
+    errors->push_back(path + ": " + error);
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path, errors);
+  return LoadText(text, path, errors);
 }
 
 bool ConfigFile::LoadText(const std::string& text, const std::string& source, std::vector<std::string>* errors) {
+  // The parser's own message may quote the text it choked on, which could be part of a secret:
+  // only the place is reported.
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    errors->push_back(source + ": not valid JSON (" + Where(text, e.byte > 0 ? e.byte - 1 : 0) + ")");
+  std::string error;
+  if (!engine::ParseJson(text, &doc, &error, /*comments=*/false)) {
+    std::string kind = KindOf(error);
+    kind = kind.substr(0, kind.find(" ("));  // "a number out of range (1e400)": not the number
+    errors->push_back(source + ": " + kind + " (" + PlaceIn(error) + ")");
     return false;
   }
   if (!doc.is_object()) {

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include "platform/engine/log.h"
-#include "platform/services/sqlite_database.h"
 
 namespace services {
 
@@ -15,15 +14,18 @@ constexpr const char* kSchema =
 
 SqliteAnalytics::SqliteAnalytics(std::shared_ptr<Database> db, std::function<double()> realTime, int64_t keptEvents)
     : db_(std::move(db)), realTime_(std::move(realTime)) {
+  db_->JoinBatch();  // with the other start-up writes
   if (int rc = db_->Exec(kSchema)) {
     engine::Debug::LogWarning("analytics: cannot prepare the event table (" + ErrorText(rc) + ")");
     return;
   }
   Statement prune(*db_, "DELETE FROM analytics_events WHERE id <= (SELECT MAX(id) FROM analytics_events) - ?1");
   prune.Bind(1, keptEvents).Run();
+  db_->AddSaveParticipant(this);
 }
 
 SqliteAnalytics::~SqliteAnalytics() {
+  db_->RemoveSaveParticipant(this);
   if (!Flush()) engine::Debug::LogWarning("analytics: " + std::to_string(unwritten_.size()) + " events could not be written");
 }
 
@@ -34,10 +36,28 @@ std::string FormatEvent(const engine::AnalyticsEvent& e) {
 void SqliteAnalytics::LogEvent(const std::string& name, const std::string& parameter, int64_t value) {
   engine::AnalyticsEvent event{name, parameter, value, realTime_ ? realTime_() : 0.0};
   engine::Debug::Log("analytics: " + FormatEvent(event));
+  if (unwritten_.empty()) waitingSince_ = event.time;
   events_.push_back(event);
   unwritten_.push_back(std::move(event));
-  Flush();
 }
+
+void SqliteAnalytics::FlushIfDue() {
+  if (!unwritten_.empty() && realTime_ && realTime_() - waitingSince_ >= kFlushEverySeconds) Flush();
+}
+
+int SqliteAnalytics::WritePendingRows() {
+  int rc = SQLITE_OK;
+  for (size_t i = 0; rc == SQLITE_OK && i < unwritten_.size(); ++i) {
+    const auto& e = unwritten_[i];
+    Statement insert(*db_, "INSERT INTO analytics_events (name, parameter, value, time) VALUES (?1, ?2, ?3, ?4)");
+    insert.Bind(1, std::string_view(e.name)).Bind(2, std::string_view(e.parameter)).Bind(3, e.value).Bind(4, e.time);
+    insert.Run();
+    rc = insert.code();
+  }
+  return rc;
+}
+
+void SqliteAnalytics::PendingRowsCommitted() { unwritten_.clear(); }
 
 bool SqliteAnalytics::Flush() {
   if (unwritten_.empty()) return true;
@@ -45,20 +65,16 @@ bool SqliteAnalytics::Flush() {
   {
     Database::Transaction tx(*db_);
     rc = tx.code();
-    for (size_t i = 0; rc == SQLITE_OK && i < unwritten_.size(); ++i) {
-      const auto& e = unwritten_[i];
-      Statement insert(*db_, "INSERT INTO analytics_events (name, parameter, value, time) VALUES (?1, ?2, ?3, ?4)");
-      insert.Bind(1, std::string_view(e.name)).Bind(2, std::string_view(e.parameter)).Bind(3, e.value).Bind(4, e.time);
-      insert.Run();
-      rc = insert.code();
-    }
+    if (rc == SQLITE_OK) rc = WritePendingRows();
     if (rc == SQLITE_OK) rc = tx.Commit();
   }
   if (rc != SQLITE_OK) {
     engine::Debug::LogWarning("analytics: events not written yet (" + ErrorText(rc) + "); trying again with the next");
+    // Not again at once: the next try is one interval later (or at the next save).
+    waitingSince_ = realTime_ ? realTime_() : 0.0;
     return false;
   }
-  unwritten_.clear();
+  PendingRowsCommitted();
   return true;
 }
 

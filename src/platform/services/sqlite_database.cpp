@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace services {
 
 std::string ErrorText(int code) { return sqlite3_errstr(code); }
@@ -76,6 +78,20 @@ std::string Statement::ColumnText(int column) const {
 
 // --- Database --------------------------------------------------------------------------------
 
+namespace {
+
+// A save file is outside input: a damaged or crafted one must not be able to run code through
+// triggers or views, nor let ordinary statements corrupt it further.
+void Harden(sqlite3* db, int busyTimeoutMs) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_busy_timeout(db, busyTimeoutMs);
+}
+
+}  // namespace
+
 std::shared_ptr<Database> Database::Open(const std::string& path, Mode mode, int busyTimeoutMs, int* code,
                                          std::string* error) {
   int flags = SQLITE_OPEN_NOMUTEX;  // one thread: the main loop
@@ -92,17 +108,28 @@ std::shared_ptr<Database> Database::Open(const std::string& path, Mode mode, int
     sqlite3_close(db);
     return nullptr;
   }
-  // A save file is outside input: a damaged or crafted one must not be able to run code through
-  // triggers or views, nor let ordinary statements corrupt it further.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  sqlite3_busy_timeout(db, busyTimeoutMs);
-  return std::shared_ptr<Database>(new Database(db, path));
+  Harden(db, busyTimeoutMs);
+  return std::shared_ptr<Database>(new Database(db, path, busyTimeoutMs));
 }
 
-Database::~Database() { sqlite3_close(db_); }
+bool Database::ReopenForWriting() {
+  if (inMemory() || !readOnly() || inTransaction()) return false;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0) {
+    sqlite3_close(db);
+    return false;
+  }
+  Harden(db, busyTimeoutMs_);
+  sqlite3_close(db_);
+  db_ = db;
+  return true;
+}
+
+Database::~Database() {
+  CommitBatch();  // closing would roll it back
+  sqlite3_close(db_);
+}
 
 int Database::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
@@ -110,8 +137,8 @@ bool Database::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; 
 
 std::string Database::lastError() const { return sqlite3_errmsg(db_); }
 
-int Database::QuickCheck(std::string* verdict) {
-  Statement check(*this, "PRAGMA quick_check(1)");
+int Database::IntegrityCheck(std::string* verdict) {
+  Statement check(*this, "PRAGMA integrity_check(1)");
   std::string first;
   if (check.Step()) first = check.ColumnText(0);
   check.Run();
@@ -119,7 +146,7 @@ int Database::QuickCheck(std::string* verdict) {
     *verdict = ErrorText(check.code());
     return check.code();
   }
-  *verdict = first.empty() ? "no answer from quick_check" : first;
+  *verdict = first.empty() ? "no answer from integrity_check" : first;
   return SQLITE_OK;
 }
 
@@ -143,12 +170,13 @@ int Database::CopyTo(const std::string& target, std::string* error) {
 }
 
 Database::Transaction::Transaction(Database& db) : db_(db) {
-  code_ = db_.Exec("BEGIN IMMEDIATE");
+  code_ = db_.inTransaction() ? SQLITE_OK : db_.Exec("BEGIN IMMEDIATE");
   open_ = code_ == SQLITE_OK;
 }
 
 Database::Transaction::~Transaction() {
   if (open_) db_.Exec("ROLLBACK");
+  if (!db_.inTransaction()) db_.batchOpen_ = false;
 }
 
 int Database::Transaction::Commit() {
@@ -157,6 +185,28 @@ int Database::Transaction::Commit() {
   // A failed COMMIT may leave the transaction open (SQLITE_BUSY); the destructor rolls it back.
   if (rc == SQLITE_OK || sqlite3_get_autocommit(db_.handle())) open_ = false;
   return rc;
+}
+
+bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+bool Database::JoinBatch() {
+  if (batchOpen_ && inTransaction()) return true;
+  if (inTransaction()) return true;  // a transaction of the store's is open: the write joins it
+  batchOpen_ = Exec("BEGIN IMMEDIATE") == SQLITE_OK;
+  return batchOpen_;
+}
+
+int Database::CommitBatch() {
+  if (!batchOpen_) return SQLITE_OK;
+  batchOpen_ = false;
+  if (!inTransaction()) return SQLITE_OK;
+  const int rc = Exec("COMMIT");
+  if (rc != SQLITE_OK && inTransaction()) Exec("ROLLBACK");
+  return rc;
+}
+
+void Database::RemoveSaveParticipant(SaveParticipant* p) {
+  participants_.erase(std::remove(participants_.begin(), participants_.end(), p), participants_.end());
 }
 
 std::shared_ptr<Database> OpenTableForReading(const std::string& storePath, const char* table, std::string* error) {

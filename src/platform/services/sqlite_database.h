@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,6 +48,18 @@ class Statement {
   int code_ = 0;
 };
 
+// Rows another user of the connection keeps in memory and writes inside the next save's
+// transaction (the analytics log), so that a save and what waited for it cost one sync.
+class SaveParticipant {
+ public:
+  virtual ~SaveParticipant() = default;
+  virtual bool hasPendingRows() const = 0;
+  // Inserts the waiting rows; returns a SQLite result code. Called inside an open transaction.
+  virtual int WritePendingRows() = 0;
+  // The transaction that held them has committed: forget them.
+  virtual void PendingRowsCommitted() = 0;
+};
+
 class Database {
  public:
   enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
@@ -66,17 +79,23 @@ class Database {
   const std::string& path() const { return path_; }
   bool inMemory() const { return path_ == ":memory:"; }
   bool readOnly() const;
+  // Opens the file again for writing in place of a connection SQLite opened read-only (the file
+  // was read-only then and may not be now). False, changing nothing, when it is still read-only
+  // or a transaction is open.
+  bool ReopenForWriting();
   std::string lastError() const;
   sqlite3* handle() const { return db_; }
 
-  // PRAGMA quick_check: returns the SQLite result code of running it, and sets *verdict to "ok"
-  // when it finds nothing wrong, otherwise to its first complaint.
-  int QuickCheck(std::string* verdict);
+  // PRAGMA integrity_check, the full one: unlike quick_check it also compares every index with
+  // its table, which is what finds a damaged key text. Returns the SQLite result code of running
+  // it, and sets *verdict to "ok" when it finds nothing wrong, otherwise to its first complaint.
+  int IntegrityCheck(std::string* verdict);
   // Copies this database into a new file at `target` (which must not exist) with SQLite's backup
   // API, durably. Returns the SQLite result code.
   int CopyTo(const std::string& target, std::string* error);
 
-  // BEGIN IMMEDIATE ... COMMIT, rolled back unless Commit() succeeds.
+  // BEGIN IMMEDIATE ... COMMIT, rolled back unless Commit() succeeds. Inside an open batch (see
+  // JoinBatch) it joins the batch instead, and its Commit() commits the batch with it.
   class Transaction {
    public:
     explicit Transaction(Database& db);
@@ -91,10 +110,26 @@ class Database {
     bool open_ = false;
   };
 
+  // A batch: small writes that need not be synced one by one (the reminder schedule written at
+  // start-up) share one transaction, opened by the first of them and committed by CommitBatch()
+  // at the end of the frame, or by a save that comes first. Returns false when no batch could be
+  // opened (the file is locked): the caller then writes on its own.
+  bool JoinBatch();
+  // Commits an open batch; SQLITE_OK when none was open. A failed commit rolls the batch back.
+  int CommitBatch();
+  bool inTransaction() const;
+
+  void AddSaveParticipant(SaveParticipant* p) { participants_.push_back(p); }
+  void RemoveSaveParticipant(SaveParticipant* p);
+  const std::vector<SaveParticipant*>& saveParticipants() const { return participants_; }
+
  private:
-  Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  Database(sqlite3* db, std::string path, int busyTimeoutMs) : db_(db), path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
   sqlite3* db_;
   std::string path_;
+  int busyTimeoutMs_;
+  bool batchOpen_ = false;
+  std::vector<SaveParticipant*> participants_;
 };
 
 // A short description of a SQLite result code ("database is locked").

@@ -1,16 +1,28 @@
 // The player's stored values in one SQLite file (table kv: key TEXT PRIMARY KEY, kind, value).
 //
 // Values live in memory; Save() writes every change since the last successful save in ONE
-// transaction, so after a crash the file holds either the old or the new set, never a mix.
-// A save that fails (file locked by another program, read-only or full disk) is logged, the
-// values stay in memory and the next Save() tries again with everything still unsaved.
+// transaction (with the analytics events waiting for it), so after a crash the file holds either
+// the old or the new set, never a mix. A save that fails (file locked by another program,
+// read-only file or folder, full disk) is logged and kept in saveProblem(); the values stay in
+// memory and the next Save() tries again with everything still unsaved.
 //
-// Opening never throws away the player's progress: a damaged file is moved aside next to itself
-// (lateral.db.damaged-N) and the last good save is restored from the backup written after each
-// successful save; the player is told in plain words (StoreOpenResult::playerMessage).
-// See store_files.h for the files involved.
+// A file counts as a good save only when the full integrity check passes and every value in it
+// is read; it holds progress when it has the progress key ("LevelCounter"). The backup
+// (lateral.db.backup) is copied only from a good save that holds progress, and checked the same
+// way before it replaces the old one: at the first save of a session and at each save that
+// changes the progress key (a level completed or skipped), not at every counter change.
+//
+// Opening never throws away the player's progress. When the save is missing, empty, damaged,
+// unreadable or without progress and the backup is good, the game continues from the backup:
+// the file found is moved aside (lateral.db.damaged-N), the backup is copied next to the save
+// and renamed into its place, and the player is told once (StoreOpenResult::playerMessage). The
+// backup itself is only ever read meanwhile, so a crash at any moment of this leaves a good
+// backup, and the next start simply recovers again. A stored number that cannot be read (text,
+// NULL, a blob, a fraction, beyond 32 bits) is repaired on its own: the backup's value, else
+// `StoreOptions::repairValues`, else 0. See store_files.h for the files involved.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,7 +47,13 @@ struct StoreOpenResult {
 
 struct StoreOptions {
   int busyTimeoutMs = 250;  // how long a statement waits for another program's lock
-  bool writeBackup = true;  // keep lateral.db.backup after each successful save
+  bool writeBackup = true;  // keep lateral.db.backup
+  // A save holds the player's progress when it has this key.
+  std::string progressKey = "LevelCounter";
+  // What an unreadable stored number becomes when the backup has no readable value for it
+  // (keys not listed become 0): level 1, the switches on.
+  std::map<std::string, int, std::less<>> repairValues = {
+      {"LevelCounter", 1}, {"Sound", 1}, {"Music", 1}, {"Vibration", 1}};
 };
 
 class SqliteStore : public engine::KeyValueStore {
@@ -53,23 +71,34 @@ class SqliteStore : public engine::KeyValueStore {
   void DeleteKey(const std::string& key) override;
   void Save() override { TrySave(); }
 
-  // Save() with its outcome: true when every change is on disk.
+  // Save() with its outcome: true when every change is on disk. This is the moment a save is
+  // finished (and durable); the hook set with OnSaveFinished runs just before it returns true.
   bool TrySave();
+  void OnSaveFinished(std::function<void()> hook) { onSaveFinished_ = std::move(hook); }
   bool hasUnsavedChanges() const { return !dirty_.empty(); }
-  // False when this run cannot write the file at all (in use, unreadable, damaged and stuck):
-  // values are then kept in memory only and the open message says so.
+  // False when this run cannot write the file at all (in use, unreadable and stuck): values are
+  // then kept in memory only and the open message says so.
   bool persistent() const { return notPersistentReason_.empty(); }
+  // Why saving does not work, in plain words ("the save file is read-only"); empty while saves
+  // work. Set by a failed save, cleared by the next one that succeeds.
+  std::string saveProblem() const;
   const std::string& path() const { return path_; }
   // The connection shared with the analytics log and the notification schedule.
   const std::shared_ptr<Database>& database() const { return db_; }
 
+ // What reading one file found (defined with the reading code).
+  struct Opened;
+
  private:
   SqliteStore(std::string path, std::shared_ptr<Database> db, StoredValues values, StoreOptions options);
+  static StoreOpenResult FromFile(const std::string& path, const StoreOptions& options, Opened opened);
   static StoreOpenResult OpenFresh(const std::string& path, const StoreOptions& options, StoredValues seed);
-  static StoreOpenResult OpenInMemory(const std::string& path, const StoreOptions& options, std::string reason);
-  static StoreOpenResult RecoverDamaged(const std::string& path, const StoreOptions& options, const std::string& why);
+  static StoreOpenResult OpenInMemory(const std::string& path, const StoreOptions& options, std::string reason,
+                                      StoredValues seed = {});
+  static StoreOpenResult RestoreFromBackup(const std::string& path, const StoreOptions& options, Opened& main,
+                                           Opened& backup);
   void Set(const std::string& key, StoredValue value);
-  void WriteBackup();
+  bool WriteBackup();
 
   std::string path_;
   std::shared_ptr<Database> db_;
@@ -77,6 +106,9 @@ class SqliteStore : public engine::KeyValueStore {
   std::set<std::string, std::less<>> dirty_;  // changed or deleted since the last successful save
   StoreOptions options_;
   std::string notPersistentReason_;
+  std::string saveProblem_;
+  bool backupDue_ = true;  // the session's first save refreshes the backup
+  std::function<void()> onSaveFinished_;
 };
 
 // <pref dir>/lateral.db, where SDL keeps this game's files for the user (falls back to the

@@ -15,6 +15,7 @@ constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
 std::string BackupPathFor(const std::string& storePath) { return storePath + ".backup"; }
 std::string NewBackupPathFor(const std::string& storePath) { return storePath + ".backup-new"; }
+std::string RestoringPathFor(const std::string& storePath) { return storePath + ".restoring"; }
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -53,9 +54,9 @@ bool MoveDatabaseAside(const std::string& path, const std::string& target, std::
 }
 
 bool RemoveStoreFiles(const std::string& storePath, std::string* error) {
-  const std::string backup = BackupPathFor(storePath), fresh = NewBackupPathFor(storePath);
   bool ok = true;
-  for (const std::string& base : {storePath, backup, fresh}) {
+  for (const std::string& base : {storePath, BackupPathFor(storePath), NewBackupPathFor(storePath),
+                                  RestoringPathFor(storePath)}) {
     for (const std::string& suffix : {std::string(), std::string("-journal"), std::string("-wal"), std::string("-shm")}) {
       std::error_code ec;
       fs::remove(base + suffix, ec);

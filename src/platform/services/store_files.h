@@ -2,9 +2,12 @@
 //
 //   lateral.db               the save (SQLite, rollback journal)
 //   lateral.db-journal       present only during a save, or after a crash in one (SQLite rolls it back)
-//   lateral.db.backup        the last good save, replaced after each successful save
-//   lateral.db.backup-new    a backup being written (renamed over .backup when complete)
-//   lateral.db.damaged-N     a save found damaged at start, kept for the player (never deleted by us)
+//   lateral.db.backup        the last good save with progress (refreshed at a session's first save
+//                            and when the level counter changes)
+//   lateral.db.backup-new    a backup being written (renamed over .backup once complete and checked)
+//   lateral.db.restoring     the backup being copied back as the save (renamed over lateral.db)
+//   lateral.db.damaged-N     a save found damaged or unusable at start, kept for the player (never
+//                            deleted by us)
 #pragma once
 
 #include <string>
@@ -13,6 +16,7 @@ namespace services {
 
 std::string BackupPathFor(const std::string& storePath);
 std::string NewBackupPathFor(const std::string& storePath);
+std::string RestoringPathFor(const std::string& storePath);
 
 // The first of "<path>.damaged-1", "-2", ... for which no file exists.
 std::string NextDamagedPath(const std::string& path);

@@ -50,6 +50,7 @@ StoredNotifications::StoredNotifications(std::shared_ptr<Database> db, std::func
 }
 
 void StoredNotifications::RegisterChannel(const engine::NotificationChannel& channel) {
+  db_->JoinBatch();
   Statement put(*db_,
                 "INSERT OR REPLACE INTO notification_channels (id, name, description, importance, bypass_dnd, "
                 "show_badge, lights, vibration, lock_screen_visibility, vibration_pattern) "
@@ -74,6 +75,7 @@ bool StoredNotifications::ChannelExists(const std::string& channelId) const {
 }
 
 void StoredNotifications::CancelAllNotifications() {
+  db_->JoinBatch();
   Statement del(*db_, "DELETE FROM notifications WHERE fire_time > ?1");
   del.Bind(1, Now()).Run();
   if (!del.ok()) Warn("scheduled notifications not cancelled", del.code());
@@ -85,6 +87,7 @@ int StoredNotifications::SendNotification(const engine::Notification& n, const s
     engine::Debug::LogWarning("notifications: not sent: channel '" + channelId + "' is not registered");
     return 0;
   }
+  db_->JoinBatch();
   Statement insert(*db_,
                    "INSERT INTO notifications (channel, title, text, small_icon, large_icon, fire_time, style) "
                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) RETURNING id");
@@ -105,6 +108,7 @@ void StoredNotifications::UpdateScheduledNotification(int id, const engine::Noti
     engine::Debug::LogWarning("notifications: not updated: channel '" + channelId + "' is not registered");
     return;
   }
+  db_->JoinBatch();
   Statement update(*db_,
                    "UPDATE notifications SET channel = ?1, title = ?2, text = ?3, small_icon = ?4, large_icon = ?5, "
                    "fire_time = ?6, style = ?7 WHERE id = ?8 AND fire_time > ?9 RETURNING id");
@@ -117,6 +121,7 @@ void StoredNotifications::UpdateScheduledNotification(int id, const engine::Noti
 }
 
 void StoredNotifications::CancelNotification(int id) {
+  db_->JoinBatch();
   Statement del(*db_, "DELETE FROM notifications WHERE id = ?1");
   del.Bind(1, int64_t{id}).Run();
   if (!del.ok()) Warn("not cancelled", del.code());

@@ -1,7 +1,8 @@
 // Local notifications on a desktop: the schedule is kept in the save file (tables notifications
 // and notification_channels), so a later start sees what an earlier one scheduled, and
 // --notifications can print it. Nothing pops up on a desktop; a notification counts as delivered
-// once its fire time has come.
+// once its fire time has come. Writes join the connection's batch (Database::JoinBatch): the
+// eight reminders scheduled at start-up cost one sync, committed at the end of the frame.
 //
 // Status of an id:
 //   Unknown      no notification has this id: never sent (ids start at 1, so 0 is always
