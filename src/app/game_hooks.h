@@ -26,6 +26,9 @@ struct GameHooks {
   // Forget what the game has recorded for scenario conditions so far (the sound operations
   // called): a playthrough starts each level's solution with a clean record, as a fresh start has.
   std::function<void()> forgetRecords;
+  // The level the player goes to next while the game waits for them to go on (the success panel
+  // is open), so that a window can prepare its pictures; 0 at any other time.
+  std::function<int(engine::Scene&)> upcomingLevel;
   // The app went to the background (true) or came back to the foreground (false).
   std::function<void(engine::Scene&, bool toBackground)> onBackground;
 };

@@ -140,6 +140,12 @@ void InstallGameHooks(GameHooks& hooks) {
     if (engine::DialogService* dialogs = scene.services().dialogs)
       dialogs->ShowDialog("Something went wrong", ShortForDialog(message), {"OK"}, [](int) {});
   };
+  hooks.upcomingLevel = [](engine::Scene&) {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm || GameManager::gameState != GameState::Finish) return 0;
+    const engine::GameObject* panel = gm->panelFinish.get();
+    return panel && panel->activeSelf() ? gm->CurrentActiveLevel : 0;
+  };
   hooks.addScenarioConditions = AddConditions;
   hooks.forgetRecords = [] { lateral::SFXMenager::ClearCalledOperations(); };
   hooks.onBackground = [](engine::Scene&, bool toBackground) {
