@@ -170,8 +170,10 @@ void Draw(benchmark::State& state, int level) {
   }
   for (auto _ : state) frame();
   state.counters["first_ms"] = painter.firstFrameMs[level];
-  state.counters["prepared_first_ms"] = painter.preparedMs[level];
-  state.counters["prepared_first_540_ms"] = painter.prepared540Ms[level];
+  if (level > 1) {  // level 1 is the start-up's first screen, with nothing before it
+    state.counters["prepared_first_ms"] = painter.preparedMs[level];
+    state.counters["prepared_first_540_ms"] = painter.prepared540Ms[level];
+  }
   state.counters["items"] = static_cast<double>(list.items.size());
 }
 

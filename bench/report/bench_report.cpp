@@ -228,9 +228,11 @@ int main(int argc, char** argv) {
               "(first, cold draw), first frame after the window prepared the level at 1080x1920 and 540x960\n\n");
   std::printf("| Level | sim median | sim worst | load (parse) | draw (first) | prepared first | at 540 |\n");
   std::printf("|------:|-----------:|----------:|-------------:|-------------:|---------------:|-------:|\n");
+  auto orDash = [](double v) { return v < 0 ? std::string("-") : Fixed(v, 2, ""); };
   for (const auto& [n, f] : levels)
-    std::printf("| %5d | %10.3f | %9.3f | %5.2f (%5.2f) | %5.2f (%6.1f) | %14.2f | %6.2f |\n", n, f.simMedian,
-                f.simWorst, f.load, f.parse, f.draw, f.drawFirst, f.preparedFirst, f.preparedFirst540);
+    std::printf("| %5d | %10.3f | %9.3f | %5.2f (%5.2f) | %5.2f (%6.1f) | %14s | %6s |\n", n, f.simMedian, f.simWorst,
+                f.load, f.parse, f.draw, f.drawFirst, orDash(f.preparedFirst).c_str(),
+                orDash(f.preparedFirst540).c_str());
 
   for (const std::string& e : errors) std::printf("\nERROR %s\n", e.c_str());
   if (!errors.empty()) ++misses;
