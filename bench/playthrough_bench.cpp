@@ -10,7 +10,10 @@
 //   Draw/LevelN       drawing level N's first screen at 1080 x 1920 with the software renderer,
 //                     its pictures and labels already in the texture cache (the steady state,
 //                     from the third frame on); first_ms is the level's first frame, when what
-//                     is new in it is rasterised (one painter serves every level, as in a window)
+//                     is new in it is rasterised (one painter serves every level, as in a window);
+//                     prepared_first_ms and prepared_first_540_ms are the first frame in a window
+//                     that prepared the level behind the last one's success panel, at 1080 x 1920
+//                     and at 540 x 960
 #include "playthrough_bench.h"
 
 #include <chrono>
@@ -125,7 +128,24 @@ struct Painter {
   SoftwareTarget target;
   sdl::DrawListRenderer renderer{target.renderer(), LATERAL_ASSET_DIR};
   std::map<int, double> firstFrameMs;
+  std::map<int, double> preparedMs, prepared540Ms;  // see PreparedFirstFrameMs
 };
+
+// A window's first frame of `level`, after the window prepared what it could (see
+// DrawListRenderer::Prepare) while the level before was finishing.
+double PreparedFirstFrameMs(Painter& painter, int level, const sdl::Letterbox& box) {
+  const PlaythroughSession::Level& figures = PlaythroughSession::Get().level(level);
+  // The level before was on screen (the main screen's pictures with it) while this one was prepared.
+  painter.renderer.Draw(PlaythroughSession::Get().level(level - 1).firstScreen, box);
+  painter.renderer.EndFrame();
+  for (const engine::DrawItem& item : figures.upcoming.items) painter.renderer.Prepare(item, box);
+  const Clock::time_point start = Clock::now();
+  painter.renderer.Draw(figures.firstScreen, box);
+  SDL_RenderFlush(painter.target.renderer());
+  const double ms = SecondsSince(start) * kMs;
+  painter.renderer.EndFrame();
+  return ms;
+}
 
 void Draw(benchmark::State& state, int level) {
   if (!Reach(state, level)) return;
@@ -142,9 +162,18 @@ void Draw(benchmark::State& state, int level) {
     frame();
     painter.firstFrameMs[level] = SecondsSince(cold) * kMs;
     frame();  // the second frame settles what the first drew while it may have been changing size
+    if (level > 1) {
+      static Painter prepared, prepared540;
+      painter.preparedMs[level] = PreparedFirstFrameMs(prepared, level, box);
+      painter.prepared540Ms[level] = PreparedFirstFrameMs(prepared540, level, sdl::Letterbox(540, 960));
+    }
   }
   for (auto _ : state) frame();
   state.counters["first_ms"] = painter.firstFrameMs[level];
+  if (level > 1) {  // level 1 is the start-up's first screen, with nothing before it
+    state.counters["prepared_first_ms"] = painter.preparedMs[level];
+    state.counters["prepared_first_540_ms"] = painter.prepared540Ms[level];
+  }
   state.counters["items"] = static_cast<double>(list.items.size());
 }
 

@@ -76,7 +76,10 @@ PlaythroughSession::PlaythroughSession() : host_(BenchHostOptions(), BenchHooks(
   watch.levelLoaded = [this](int level) {
     engine::BuildDrawList(host_.scene(), levels_[level].firstScreen);
   };
-  watch.panelOpen = [this](int level) { levels_[level].after = SampleMemory(); };
+  watch.panelOpen = [this](int level) {
+    levels_[level].after = SampleMemory();
+    if (const engine::DrawList* next = host_.UpcomingScreen()) levels_[level + 1].upcoming = *next;
+  };
   play_ = std::make_unique<Playthrough>(runner_, kSolutions, watch);
 }
 

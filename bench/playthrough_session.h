@@ -28,6 +28,7 @@ class PlaythroughSession {
   struct Level {
     std::vector<double> solvingFrames;  // seconds per simulated frame while the solution plays
     engine::DrawList firstScreen;       // the level's screen as its solution starts
+    engine::DrawList upcoming;          // what a window prepares of it behind the last level's panel
     MemorySample after;                 // once the level is done (before continuing)
   };
 

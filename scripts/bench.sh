@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds the release preset and measures the game: every benchmark of bench/ (per-level
-# simulation, loading and drawing on a whole-game playthrough, memory) and the window build's
-# start-up to its first frame against a minimal SDL program, under Xvfb. Prints one table with
+# simulation, loading and drawing on a whole-game playthrough, memory), the window build's
+# start-up to its first frame against a minimal SDL program, and the CPU of a window left alone,
+# under Xvfb. Prints one table with
 # each figure, its budget and OK or MISS (docs/PERFORMANCE.md explains them); exits 1 when a
 # budget is missed.
 #
@@ -12,13 +13,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-# The start-up figure needs a real X server; Xvfb serves it without a screen.
-if ! command -v xvfb-run >/dev/null 2>&1; then
+# The start-up and window figures need a real X server; Xvfb serves it without a screen. strace
+# counts the fsyncs of the start-up.
+if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v strace >/dev/null 2>&1; then
   if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: xvfb"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends xvfb xauth
+    echo "Installing: xvfb strace"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends xvfb xauth strace
   else
-    echo "The start-up benchmark needs Xvfb: sudo apt-get install -y xvfb xauth" >&2
+    echo "The window benchmarks need Xvfb and strace: sudo apt-get install -y xvfb xauth strace" >&2
     exit 1
   fi
 fi
@@ -58,6 +60,31 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   ms "${sdl[@]}" >"$out/startup_sdl.txt"
 ' _ "$build" "$out" "$runs"
 
+# A window left alone, drawn in software (the renderer a phone-less machine has): level 1, whose
+# balance swings all the time, and level 4, where nothing moves but the hint button's pulse now
+# and then. The game prints what it did after its first second (lateral --run-for).
+echo "Measuring a window left alone (2 x ${window_seconds:=10} s)..."
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  build="$1" out="$2" seconds="$3"
+  for level in 1 4; do
+    SDL_RENDER_DRIVER=software "$build/src/lateral" --store "$out/window.db" --fresh-store --level "$level" \
+      --run-for $((seconds + 1)) | grep "window run:" >"$out/window_level$level.txt"
+  done
+  # fsyncs from the start to the first frame, on a fresh save: the trace up to the line that says so.
+  rm -f "$out/startup.db"*
+  strace -f -qq -e trace=fsync,fdatasync,write -e signal=none -o "$out/startup_trace.txt" \
+    "$build/src/lateral" --store "$out/startup.db" --fresh-store --exit-after-first-frame >/dev/null
+  awk "/first frame drawn/ {exit} /fsync|fdatasync/ {n++} END {print n+0}" "$out/startup_trace.txt" >"$out/fsyncs.txt"
+' _ "$build" "$out" "$window_seconds"
+# "window run: 10.00 s after the first second: ... 0 pictures and labels rasterised, 1.2 s CPU (12.0% of a core)"
+cpu_pct() { sed -E 's/.*\(([0-9.]+)% of a core\).*/\1/' "$1"; }
+per_second() {
+  awk '{for (i = 1; i <= NF; i++) if ($i == "pictures") r = $(i - 1); print r / $3}' "$1"
+}
+
 echo
 "$build/bench/lateral_bench_report" "$out/results.json" \
-  --startup "$(cat "$out/startup_game.txt")" "$(cat "$out/startup_sdl.txt")" | tee "$out/table.md"
+  --startup "$(cat "$out/startup_game.txt")" "$(cat "$out/startup_sdl.txt")" \
+  --window-swinging "$(cpu_pct "$out/window_level1.txt")" "$(per_second "$out/window_level1.txt")" \
+  --window-still "$(cpu_pct "$out/window_level4.txt")" --fsyncs "$(cat "$out/fsyncs.txt")" | tee "$out/table.md"

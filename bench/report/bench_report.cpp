@@ -2,6 +2,9 @@
 // one table: each figure, its budget and OK or MISS, then the figures of every level.
 //
 //   lateral_bench_report RESULTS.json [--startup GAME_MS,... SDL_MS,...]
+//       [--window-swinging CPU_PCT RASTERISED_PER_S] [--window-still CPU_PCT] [--fsyncs N]
+//
+// The window figures come from `lateral --run-for 10` under Xvfb with software drawing.
 //
 // Exit code: 0 every budget met, 1 a budget missed, 2 the results could not be read.
 #include <algorithm>
@@ -21,12 +24,18 @@ constexpr double kFrameMedianMs = 0.3;
 constexpr double kFrameWorstMs = 1.0;
 constexpr double kLoadMs = 5.0;
 constexpr double kDrawMs = 8.0;
-constexpr double kStartupRatio = 2.0;
+constexpr double kStartupRatio = 1.5;
+// A window: frames at 60 a second, and what they may cost.
+constexpr double kFirstFrame540Ms = kDrawMs;  // a level's first frame: no more than any frame
+constexpr double kFirstFrameMs = 16.0;        // at 1080 x 1920: within one refresh
+constexpr double kSwingingCpuPct = 25.0;      // level 1, its balance swinging all the time
+constexpr double kStillCpuPct = 5.0;          // a screen where nothing moves
 constexpr double kGrowthPct = 5.0;
 constexpr int kGameLevels = 101;
 
 struct LevelFigures {
   double simMedian = -1, simWorst = -1, load = -1, parse = -1, draw = -1, drawFirst = -1;
+  double preparedFirst = -1, preparedFirst540 = -1;  // after the window prepared it (not level 1)
 };
 
 double ToMs(const nlohmann::json& b, const char* key) {
@@ -101,12 +110,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<double> gameStart, sdlStart;
-  for (int i = 2; i < argc; ++i)
-    if (std::string(argv[i]) == "--startup" && i + 2 < argc) {
+  double swingingCpu = -1, swingingRasters = -1, stillCpu = -1, fsyncs = -1;
+  for (int i = 2; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--startup" && i + 2 < argc) {
       gameStart = Numbers(argv[i + 1]);
       sdlStart = Numbers(argv[i + 2]);
       i += 2;
+    } else if (flag == "--window-swinging" && i + 2 < argc) {
+      swingingCpu = std::stod(argv[i + 1]);
+      swingingRasters = std::stod(argv[i + 2]);
+      i += 2;
+    } else if (flag == "--window-still" && i + 1 < argc) {
+      stillCpu = std::stod(argv[++i]);
+    } else if (flag == "--fsyncs" && i + 1 < argc) {
+      fsyncs = std::stod(argv[++i]);
     }
+  }
 
   std::map<int, LevelFigures> levels;
   std::map<std::string, nlohmann::json> byName;
@@ -130,6 +150,10 @@ int main(int argc, char** argv) {
     } else if (std::sscanf(name.c_str(), "Draw/Level%d", &n) == 1) {
       levels[n].draw = ToMs(b, "real_time");
       levels[n].drawFirst = b.value("first_ms", 0.0);
+      if (n > 1) {
+        levels[n].preparedFirst = b.value("prepared_first_ms", -1.0);
+        levels[n].preparedFirst540 = b.value("prepared_first_540_ms", -1.0);
+      }
     }
   }
 
@@ -155,6 +179,8 @@ int main(int argc, char** argv) {
   }
   levelRow("Template load + instantiate", &LevelFigures::load, "<= 5 ms", kLoadMs);
   levelRow("Software draw 1080x1920", &LevelFigures::draw, "<= 8 ms", kDrawMs);
+  levelRow("First frame of a level, prepared, 540x960", &LevelFigures::preparedFirst540, "<= 8 ms", kFirstFrame540Ms);
+  levelRow("First frame of a level, prepared, 1080x1920", &LevelFigures::preparedFirst, "<= 16 ms", kFirstFrameMs);
   if (byName.count("BM_DrawBusyFrame")) {
     const double busy = ToMs(byName["BM_DrawBusyFrame"], "real_time");
     Row("Software draw 1080x1920, busy test screen (141 items)", Ms(busy), "<= 8 ms", busy <= kDrawMs);
@@ -164,10 +190,22 @@ int main(int argc, char** argv) {
     Row("Start-up to first frame: game (median of " + std::to_string(gameStart.size()) + ")", Ms(game, 1), "", true,
         false);
     Row("Start-up to first frame: minimal SDL + SDL_ttf program", Ms(sdl, 1), "", true, false);
-    Row("Start-up ratio game / minimal SDL", Fixed(game / sdl, 2, " x"), "<= 2 x", game / sdl <= kStartupRatio);
+    Row("Start-up ratio game / minimal SDL", Fixed(game / sdl, 2, " x"), "<= 1.5 x", game / sdl <= kStartupRatio);
   } else {
-    Row("Start-up (not measured: no --startup figures)", "-", "<= 2 x", false);
+    Row("Start-up (not measured: no --startup figures)", "-", "<= 1.5 x", false);
   }
+  if (fsyncs >= 0) Row("fsyncs from start to the first frame (fresh save)", Fixed(fsyncs, 0, ""), "", true, false);
+  if (swingingCpu >= 0) {
+    Row("Window, level 1 alone for 10 s (balance swinging): CPU", Fixed(swingingCpu, 1, " % of a core"), "<= 25 %",
+        swingingCpu <= kSwingingCpuPct);
+    Row("Window, level 1: rasterisations a second after the first", Fixed(swingingRasters, 1, ""), "0",
+        swingingRasters == 0);
+  } else {
+    Row("Window CPU (not measured: no --window-swinging figures)", "-", "<= 25 %", false);
+  }
+  if (stillCpu >= 0)
+    Row("Window, a screen where nothing moves, 10 s: CPU", Fixed(stillCpu, 1, " % of a core"), "< 5 %",
+        stillCpu < kStillCpuPct);
   if (byName.count("Memory")) {
     const nlohmann::json& m = byName["Memory"];
     Row("Peak resident memory over the playthrough", Fixed(m.value("peak_rss_mib", 0.0), 1, " MiB"), "", true, false);
@@ -187,12 +225,14 @@ int main(int argc, char** argv) {
     std::printf("\nOnly levels 1-%zu are in assets/Levels: the per-level rows cover those.\n", levels.size());
 
   std::printf("\nPer level (ms): simulation median / worst frame, load + instantiate (of which parsing), draw "
-              "(first, cold draw)\n\n");
-  std::printf("| Level | sim median | sim worst | load (parse) | draw (first) |\n");
-  std::printf("|------:|-----------:|----------:|-------------:|-------------:|\n");
+              "(first, cold draw), first frame after the window prepared the level at 1080x1920 and 540x960\n\n");
+  std::printf("| Level | sim median | sim worst | load (parse) | draw (first) | prepared first | at 540 |\n");
+  std::printf("|------:|-----------:|----------:|-------------:|-------------:|---------------:|-------:|\n");
+  auto orDash = [](double v) { return v < 0 ? std::string("-") : Fixed(v, 2, ""); };
   for (const auto& [n, f] : levels)
-    std::printf("| %5d | %10.3f | %9.3f | %5.2f (%5.2f) | %5.2f (%6.1f) |\n", n, f.simMedian, f.simWorst, f.load,
-                f.parse, f.draw, f.drawFirst);
+    std::printf("| %5d | %10.3f | %9.3f | %5.2f (%5.2f) | %5.2f (%6.1f) | %14s | %6s |\n", n, f.simMedian, f.simWorst,
+                f.load, f.parse, f.draw, f.drawFirst, orDash(f.preparedFirst).c_str(),
+                orDash(f.preparedFirst540).c_str());
 
   for (const std::string& e : errors) std::printf("\nERROR %s\n", e.c_str());
   if (!errors.empty()) ++misses;

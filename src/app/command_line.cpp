@@ -99,6 +99,14 @@ const std::vector<Flag>& Flags() {
       {"--exit-after-first-frame", nullptr, "window runs: close once the first frame is drawn, printing when (start-up "
                                             "benchmark)",
        [](CommandLine& c, const std::string&) { c.exitAfterFirstFrame = true; return std::string(); }},
+      {"--run-for", "SECONDS", "window runs: close after this many seconds, printing the frames run and drawn, the "
+                               "pictures rasterised and the CPU time used (frame pacing benchmark)",
+       [](CommandLine& c, const std::string& v) {
+         int seconds = 0;
+         if (!ParseWhole(v, seconds) || seconds < 1) return std::string("expected a whole number of seconds from 1 up");
+         c.runSeconds = seconds;
+         return std::string();
+       }},
       {"--help", nullptr, "show this text",
        [](CommandLine& c, const std::string&) { c.help = true; return std::string(); }},
   };

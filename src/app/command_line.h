@@ -24,6 +24,7 @@ struct CommandLine {
   int windowHeight = 960;
   bool fullscreen = false;          // --fullscreen
   bool exitAfterFirstFrame = false; // --exit-after-first-frame
+  int runSeconds = 0;               // --run-for SECONDS (0: until closed)
 };
 
 // Reads argv[1..]. On a mistake (unknown flag, missing or bad value) returns nothing and sets

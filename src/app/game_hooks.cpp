@@ -6,10 +6,11 @@
 #include <string>
 
 #include "app/scenario_runner.h"
+#include "audio/sfx_menager.h"
 #include "core/ads_bridge.h"
 #include "core/core_scenario_conditions.h"
 #include "core/game_manager.h"
-#include "audio/sfx_menager.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
 #include "rewards/rewards_scenario_conditions.h"
@@ -60,6 +61,12 @@ void InstallGameHooks(GameHooks& hooks) {
   };
   hooks.levelLoadError = [](engine::Scene&) {
     return GameManager::Instance ? GameManager::Instance->levelLoadError() : std::string();
+  };
+  hooks.upcomingLevel = [](engine::Scene&) {
+    const GameManager* gm = GameManager::Instance;
+    if (!gm || GameManager::gameState != lateral::GameState::Finish) return 0;
+    const engine::GameObject* panel = gm->panelFinish.get();
+    return panel && panel->activeSelf() ? gm->CurrentActiveLevel : 0;
   };
   hooks.addScenarioConditions = AddScenarioConditions;
   hooks.forgetRecords = [] { lateral::SFXMenager::ClearCalledOperations(); };

@@ -29,6 +29,9 @@ struct GameHooks {
   std::function<void()> forgetRecords;
   // Why the level now shown could not be loaded ("" when it loaded, or without a game).
   std::function<std::string(engine::Scene&)> levelLoadError;
+  // The level the player goes to next while the game waits for them to go on (the success panel
+  // is open), so that a window can prepare its pictures; 0 at any other time.
+  std::function<int(engine::Scene&)> upcomingLevel;
   // The app went to the background (true) or came back to the foreground (false).
   std::function<void(engine::Scene&, bool toBackground)> onBackground;
 };

@@ -312,6 +312,30 @@ engine::GameObject* GameHost::levelRoot() {
   return hooks_.currentLevelRoot && scene_ ? hooks_.currentLevelRoot(*scene_) : nullptr;
 }
 
+const engine::DrawList* GameHost::UpcomingScreen() {
+  const int level = hooks_.upcomingLevel && scene_ ? hooks_.upcomingLevel(*scene_) : 0;
+  if (level <= 0) {
+    upcomingLevel_ = 0;
+    return nullptr;
+  }
+  if (level != upcomingLevel_) {
+    upcomingLevel_ = level;
+    upcomingScreen_.items.clear();
+    engine::GameObject* current = levelRoot();
+    engine::GameObject* area = current ? current->parent() : nullptr;
+    if (!area) return nullptr;
+    // Under the game area, for the same placement as the real one, but never shown: the holder
+    // is inactive, so its level's components awake (they lay themselves out) and nothing else.
+    engine::GameObject* holder = scene_->CreateObject("UpcomingLevel", area);
+    holder->SetActive(false);
+    std::string error;
+    if (scene_->InstantiateResource("Levels/Level" + std::to_string(level), holder, &error))
+      engine::BuildDrawListOf(*holder, upcomingScreen_);
+    scene_->Destroy(holder);
+  }
+  return upcomingScreen_.items.empty() ? nullptr : &upcomingScreen_;
+}
+
 // ---- errors -------------------------------------------------------------------------------------
 
 void GameHost::ReportError(const std::string& message) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game_hooks.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/pictures.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -89,6 +90,10 @@ class GameHost {
   const GameHooks& hooks() const { return hooks_; }
   // The level object now loaded, as the game reports it (null without the hook or a level).
   engine::GameObject* levelRoot();
+  // What the next level will draw, while the game knows which one comes (see
+  // GameHooks::upcomingLevel); null at other times. Made once per level from a hidden copy of the
+  // level that is gone at the end of the next frame: no component of it starts or updates.
+  const engine::DrawList* UpcomingScreen();
   // Headless only: what was played (null in a window run).
   headless::RecordingAudio* recordingAudio() const { return recordingAudio_; }
 
@@ -135,6 +140,8 @@ class GameHost {
   std::vector<std::string> reportedErrors_;
   size_t shownErrors_ = 0;
   bool started_ = false;
+  int upcomingLevel_ = 0;
+  engine::DrawList upcomingScreen_;
 };
 
 // The assets folder: `explicitDir` if given, else the first "assets" folder (holding pictures.json

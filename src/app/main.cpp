@@ -12,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/sdl/frontend.h"
+#include "platform/sdl/raster_file_cache.h"
 #include "platform/services/locale_mapping.h"
 #include "platform/services/sqlite_analytics.h"
 #include "platform/services/sqlite_store.h"
@@ -65,11 +66,15 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   };
   hooks.targetFrameRate = [&] { return host.services().display->targetFrameRate(); };
   hooks.neverSleep = [&] { return host.services().display->neverSleep(); };
+  hooks.frameDemand = [&] { return engine::NextFrameDemand(host.scene()); };
+  hooks.upcoming = [&] { return host.UpcomingScreen(); };
   sdl::WindowOptions window;
   window.width = cl.windowWidth;
   window.height = cl.windowHeight;
   window.fullscreen = cl.fullscreen;
   window.exitAfterFirstFrame = cl.exitAfterFirstFrame;
+  window.runSeconds = cl.runSeconds;
+  window.rasterCacheFolder = sdl::DefaultRasterCacheFolder();
   window.pictures = host.pictures();  // read once at start-up, not again by the painter
   const int code = sdl::RunWindow(window, host.options().assetDir, std::move(hooks));
   host.Save();

@@ -11,7 +11,7 @@ namespace {
 TEST(CommandLine, GoodArgumentsSetTheirOptions) {
   std::string error;
   auto c = ParseCommandLine({"--level", "12", "--seed=99", "--store", "/tmp/s.db", "--fresh-store", "--assets", "a",
-                             "--lang", "zh_TW", "--offline"},
+                             "--lang", "zh_TW", "--offline", "--run-for", "11"},
                             &error);
   ASSERT_TRUE(c) << error;
   EXPECT_EQ(c->level, 12);
@@ -21,6 +21,7 @@ TEST(CommandLine, GoodArgumentsSetTheirOptions) {
   EXPECT_EQ(c->assetDir, "a");
   EXPECT_EQ(c->language, "zh_TW");
   EXPECT_TRUE(c->offline);
+  EXPECT_EQ(c->runSeconds, 11);
   EXPECT_FALSE(c->headless);
 }
 
@@ -51,6 +52,7 @@ TEST(CommandLine, MistakesNameTheOptionAndTheProblem) {
       {{"--seed", "ten"}, "--seed 'ten': expected a whole number from 0 up"},
       {{"--store="}, "--store '': expected a file path"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--run-for", "0"}, "--run-for '0': expected a whole number of seconds from 1 up"},
       {{"--lang", "klingon"},
        "--lang 'klingon': not one of the game's languages (en, tr, de, fr, es, it, pt, ru, ja, ko, ar, zh, zh-Hans, "
        "zh-Hant)"},
@@ -70,7 +72,7 @@ TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* flag : {"--headless", "--seed N", "--level N", "--store PATH", "--fresh-store", "--assets DIR",
                            "--screenshot FILE", "--script FILE", "--lang CODE", "--offline", "--events",
-                           "--notifications", "--help"})
+                           "--notifications", "--run-for SECONDS", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -140,4 +140,82 @@ TEST_F(WindowPictureSizes, APanelGrowingInReusesAFewSteppedTextures) {
   EXPECT_LE(window.cachedTextures(), before + 1);
 }
 
+TEST_F(WindowPictureSizes, ASwingAndAPulseDrawFromTheirFirstTexturesThenSettleExactly) {
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  const engine::GameObject* labelObject = reinterpret_cast<const engine::GameObject*>(&kPictures[5]);
+  // A beam swinging +-8 degrees and a button with its label pulsing by 10%, both slowing to a
+  // stop at their turning points, as eased animations do; a second apart.
+  auto frameAt = [&](int f, bool moving) {
+    const float phase = moving ? std::sin(f * 2 * engine::kPi / 60) : 0;
+    const float pulse = 1 + 0.05f * (1 + phase), half = 120 * pulse;
+    engine::DrawList list;
+    list.items.push_back(Turned(Picture("card", {140, 1200}, {940, 1300}, turnedObject), 8 * phase));
+    list.items.push_back(Picture("card", {540 - half, 600 - half}, {540 + half, 600 + half}, cardObject));
+    DrawItem label = Picture("card", {540 - half, 600 - half}, {540 + half, 600 + half}, labelObject);
+    label.kind = DrawItem::Kind::Text;
+    label.text = "50";
+    label.fontSize = 60 * pulse;
+    list.items.push_back(label);
+    return list;
+  };
+  for (int f = 0; f < 60; ++f) Frame(window, frameAt(f, true));
+  const long afterFirstSwing = window.rasterised();
+  for (int f = 60; f < 240; ++f) Frame(window, frameAt(f, true));
+  EXPECT_EQ(window.rasterised(), afterFirstSwing) << "textures made after the first swing";
+  EXPECT_TRUE(window.settling());
+
+  // Stopped: frames keep coming for a moment, then the still frame is drawn from exact sizes.
+  const engine::DrawList still = frameAt(0, false);
+  int frames = 0;
+  do Frame(window, still);
+  while (window.settling() && ++frames < 100);
+  EXPECT_LT(frames, 100) << "never settled";
+  Frame(window, still);
+  const std::vector<uint32_t> got = Pixels();
+  sdl::DrawListRenderer screenshot(renderer_, assets_->string());
+  screenshot.SetExactSizes(true);
+  Frame(screenshot, still);
+  const std::vector<uint32_t> expected = Pixels();
+  size_t differing = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    int d = 0;
+    for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(got[i], shift) - Channel(expected[i], shift)));
+    if (d > 2) ++differing;
+  }
+  // Drawn from the stepped textures, the button alone would be ~57,000 pixels off.
+  EXPECT_LT(differing, got.size() / 400) << differing << " pixels off by more than 2 levels";
+}
+
+TEST_F(WindowPictureSizes, APreparedScreenShowsWithoutRasterisingAndDrawsNothingBeforehand) {
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  engine::DrawList next;
+  next.items.push_back(Picture("bands", {0, 0}, {1080, 1920}, bandsObject));
+  DrawItem tinted = Picture("card", {100.5f, 1400.25f}, {500.5f, 1800.75f}, tintedObject);
+  tinted.color = {0.2f, 0.6f, 1.0f, 0.6f};
+  next.items.push_back(tinted);
+  next.items.push_back(Turned(Picture("card", {600, 150}, {1000, 450}, turnedObject), 25));
+  DrawItem label = Picture("card", {100, 100}, {900, 300}, filledObject);
+  label.kind = DrawItem::Kind::Text;
+  label.text = "Level 2";
+  label.fontSize = 60;
+  next.items.push_back(label);
+
+  SDL_SetRenderDrawColor(renderer_, 1, 2, 3, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderFlush(renderer_);
+  const std::vector<uint32_t> before = Pixels();
+  const sdl::Letterbox box(1080, 1920);
+  for (const DrawItem& item : next.items) window.Prepare(item, box);
+  SDL_RenderFlush(renderer_);
+  EXPECT_TRUE(Pixels() == before) << "preparing drew on the screen";
+  const long made = window.rasterised();
+  EXPECT_GE(made, 4);
+
+  // The real screen's objects are others than the prepared copy's, at the same places.
+  for (size_t i = 0; i < next.items.size(); ++i)
+    next.items[i].source = reinterpret_cast<const engine::GameObject*>(&kPictures[10 + i]);
+  Frame(window, next);
+  EXPECT_EQ(window.rasterised(), made) << "the first frame rasterised again";
+}
+
 }  // namespace

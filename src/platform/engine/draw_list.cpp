@@ -140,24 +140,39 @@ void AddConfetti(const GameObject& o, const ConfettiBurst& burst, float groupAlp
   }
 }
 
+// `shown`: the object is on screen (for a preview, inside the previewed tree).
+void AddObject(const GameObject* o, bool shown, DrawList& out) {
+  if (!shown || o->isDestroying()) return;
+  const float groupAlpha = GroupAlpha(*o);
+  if (groupAlpha <= 0) return;
+  for (const auto& c : o->components()) {
+    if (!c->enabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(c.get())) AddImage(*o, *image, groupAlpha, out);
+    else if (const auto* text = dynamic_cast<const Text*>(c.get())) AddText(*o, *text, groupAlpha, out);
+    else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get())) AddLine(*o, *line, groupAlpha, out);
+    else if (const auto* burst = dynamic_cast<const ConfettiBurst*>(c.get())) AddConfetti(*o, *burst, groupAlpha, out);
+  }
+}
+
+void AddTree(const GameObject* o, DrawList& out) {
+  if (!o->activeSelf()) return;
+  AddObject(o, true, out);
+  for (const GameObject* child : o->children()) AddTree(child, out);
+}
+
 }  // namespace
 
 void BuildDrawList(Scene& scene, DrawList& out) {
   out.items.clear();
   static thread_local std::vector<GameObject*> order;
   CollectDrawOrder(scene, order);
-  for (const GameObject* o : order) {
-    if (o->isDestroying()) continue;
-    const float groupAlpha = GroupAlpha(*o);
-    if (groupAlpha <= 0) continue;
-    for (const auto& c : o->components()) {
-      if (!c->isActiveAndEnabled()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(c.get())) AddImage(*o, *image, groupAlpha, out);
-      else if (const auto* text = dynamic_cast<const Text*>(c.get())) AddText(*o, *text, groupAlpha, out);
-      else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get())) AddLine(*o, *line, groupAlpha, out);
-      else if (const auto* burst = dynamic_cast<const ConfettiBurst*>(c.get())) AddConfetti(*o, *burst, groupAlpha, out);
-    }
-  }
+  for (const GameObject* o : order) AddObject(o, o->activeInHierarchy(), out);
+}
+
+void BuildDrawListOf(const GameObject& root, DrawList& out) {
+  out.items.clear();
+  AddObject(&root, true, out);
+  for (const GameObject* child : root.children()) AddTree(child, out);
 }
 
 }  // namespace engine

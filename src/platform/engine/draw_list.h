@@ -36,15 +36,23 @@ struct DrawItem {
   std::vector<Vec2> points;
   float startWidth = 0, endWidth = 0;  // screen units
   Color endColor;
+
+  bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
   Color clearColor{0.09f, 0.10f, 0.16f, 1};
   std::vector<DrawItem> items;
+
+  // Equal lists show the same picture: a front end need not draw the second one again.
+  bool operator==(const DrawList&) const = default;
 };
 
 // Walks active objects in hierarchy order (later siblings on top) and collects what they draw.
 void BuildDrawList(Scene& scene, DrawList& out);
+// What `root`'s tree would draw if `root` were shown, whether it or its parents are active or not
+// (inside it, inactive objects stay hidden): a front end prepares a screen before it shows.
+void BuildDrawListOf(const GameObject& root, DrawList& out);
 
 // Every active object in drawing order (parents before children, later siblings later; root
 // canvases sorted by sortingOrder). Touches test objects in the reverse of this order.

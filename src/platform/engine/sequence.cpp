@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -109,6 +110,29 @@ bool SequenceScheduler::IsRunning(uint64_t id) const {
 
 int SequenceScheduler::runningCount() const {
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
+}
+
+double SequenceScheduler::SecondsToNextWake(double timeScale) const {
+  double next = std::numeric_limits<double>::infinity();
+  // Game time stands still at a time scale of 0: its waits come due only when that changes, and
+  // whatever changes it runs in a frame of its own.
+  auto inGameTime = [&](double until) {
+    if (timeScale > 0) next = std::min(next, std::max(0.0, (until - gameTime_) / timeScale));
+  };
+  for (const Entry& e : entries_) {
+    if (e.cancelled) continue;
+    const WaitCondition& w = e.handle.promise().wait;
+    switch (w.kind) {
+      case WaitCondition::Kind::None:
+      case WaitCondition::Kind::NextFrame:
+      case WaitCondition::Kind::Until: return 0;
+      case WaitCondition::Kind::GameTime: inGameTime(w.until); break;
+      case WaitCondition::Kind::RealTime: next = std::min(next, std::max(0.0, w.until - realTime_)); break;
+    }
+  }
+  for (const DelayedCall& c : calls_)
+    if (!c.cancelled) inGameTime(c.due);
+  return next;
 }
 
 void SequenceScheduler::Tick() {

@@ -118,6 +118,9 @@ class SequenceScheduler {
   double gameTime() const { return gameTime_; }
   double realTime() const { return realTime_; }
   int runningCount() const;
+  // Seconds until a wait or delayed call is due: game-time ones count at `timeScale`; 0 when a
+  // sequence waits for the next frame or a condition (checked every frame); infinity when none.
+  double SecondsToNextWake(double timeScale) const;
 
   // Delayed calls by operation name (game time).
   void Invoke(Component* owner, std::string operation, double delay);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "platform/engine/log.h"
 #include "platform/sdl/text_raster.h"
@@ -33,11 +35,17 @@ FillSpec FillOf(const DrawItem& item) {
   return fill;
 }
 
-// 16 px, then steps of 2^(1/4).
+// Sizes at which a changing picture is rasterised: 16 px, then steps of 2^(1/4).
+constexpr float kSizeStep = 1.18921f;
 int SizeStep(float px) {
   if (px <= 16) return std::max(1, static_cast<int>(std::ceil(px)));
   const float steps = std::ceil(4 * std::log2(px / 16) - 1e-4f);
   return static_cast<int>(std::ceil(16 * std::exp2(steps / 4)));
+}
+
+// A texture of `have` pixels drawn at `want` pixels still looks right (scaled by less than a step).
+bool WithinStep(int have, float want) {
+  return have > 0 && want > 0 && want <= have * kSizeStep && have <= want * kSizeStep;
 }
 
 // The texture's pixels for the part (u0, v0, u1, v1; v up) of a picture; false when it has none.
@@ -74,11 +82,21 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& as
     : renderer_(renderer),
       catalogue_(pictures ? std::move(pictures) : LoadCatalogue(assetDir, &error_)),
       pictures_(*catalogue_, assetDir, fonts_),
-      cache_(renderer) {
+      cache_(renderer),
+      assetDir_(assetDir) {
   if (!fonts_.ok()) {
     error_ = error_.empty() ? fonts_.error() : error_ + "; " + fonts_.error();
     engine::Debug::LogError(fonts_.error());
   }
+}
+
+void DrawListRenderer::UseRasterFolder(const std::string& folder) {
+  std::vector<std::string> sources{assetDir_ + "/pictures.json"};
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(assetDir_ + "/pictures", ec))
+    sources.push_back(entry.path().string());
+  std::sort(sources.begin(), sources.end());
+  rasterFiles_ = std::make_unique<RasterFileCache>(folder, sources);
 }
 
 void DrawListRenderer::LogOnce(const std::string& message) {
@@ -86,6 +104,7 @@ void DrawListRenderer::LogOnce(const std::string& message) {
 }
 
 void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) {
+  settling_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -121,24 +140,48 @@ void DrawListRenderer::DrawOne(const engine::DrawItem& item, const Letterbox& bo
   }
 }
 
+void DrawListRenderer::Prepare(const engine::DrawItem& item, const Letterbox& box) {
+  const SDL_Rect nowhere{0, 0, 0, 0};  // every copy is cut away: only the textures are made
+  SDL_RenderSetClipRect(renderer_, &nowhere);
+  const bool wasSettling = settling_;
+  DrawOne(item, box);
+  settling_ = wasSettling;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  drawnSizes_.erase(item.source);
+  drawnTexts_.erase(item.source);
+}
+
 void DrawListRenderer::EndFrame() {
   cache_.EndFrame();
   ++frame_;
   // Objects not drawn in the last frame start afresh (and a freed object's address may come back).
   constexpr long kSweepEvery = 600;
   if (frame_ % kSweepEvery == 0)
-    std::erase_if(drawnSizes_, [this](const auto& entry) { return entry.second.frame < frame_ - 1; });
+    for (DrawnSizes* drawn : {&drawnSizes_, &drawnTexts_})
+      std::erase_if(*drawn, [this](const auto& entry) { return entry.second.frame < frame_ - 1; });
 }
 
-bool DrawListRenderer::ChangingSize(const engine::GameObject* source, int width, int height, float degrees,
-                                    Rgba tint, float fillAmount) {
+bool DrawListRenderer::Changing(DrawnSizes& drawn, const engine::GameObject* source, int width, int height,
+                                float degrees, Rgba tint, float fillAmount) {
   if (!source) return false;
-  DrawnSize& last = drawnSizes_[source];
-  const bool changing =
-      last.frame >= frame_ - 1 && (last.width != width || last.height != height ||
-                                   std::fabs(last.degrees - degrees) > 0.01f || !(last.tint == tint) ||
-                                   std::fabs(last.fill - fillAmount) > 0.0005f);
-  last = {width, height, degrees, tint, fillAmount, frame_};
+  DrawnSize& last = drawn[source];
+  const bool drawnBefore = last.frame >= frame_ - 1;
+  const bool changed = drawnBefore && (last.width != width || last.height != height ||
+                                       std::fabs(last.degrees - degrees) > 0.01f || !(last.tint == tint) ||
+                                       std::fabs(last.fill - fillAmount) > 0.0005f);
+  const long changedAt = changed ? frame_ : drawnBefore ? last.changedAt : kNeverChanged;
+  last.width = width;
+  last.height = height;
+  last.degrees = degrees;
+  last.tint = tint;
+  last.fill = fillAmount;
+  last.frame = frame_;
+  last.changedAt = changedAt;
+  // An animation slows down at its turning points (a swing, a pulse) and may stand still for a
+  // frame or two: only a picture that has kept still for a while counts as still, so that the
+  // animation goes on drawing from the textures it has instead of rasterising each pause.
+  const bool changing = changedAt != kNeverChanged && frame_ - changedAt < kSettleFrames;
+  if (changing) settling_ = true;
   return changing;
 }
 
@@ -211,8 +254,19 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
   const float degrees = std::atan2(frame.right.y, frame.right.x) * 180.f / engine::kPi;
   const Rgba tint = ToRgba(item.color);
   const FillSpec fill = FillOf(item);
-  const bool changing = !exactSizes_ && ChangingSize(item.source, w, h, degrees, tint, fill.filled ? fill.amount : 1);
-  if (changing) PictureSize(width, height, false, &w, &h);
+  const bool changing =
+      !exactSizes_ && Changing(drawnSizes_, item.source, w, h, degrees, tint, fill.filled ? fill.amount : 1);
+  if (changing) {
+    // Scaled from the texture it was last drawn from while that stays within a step; else from
+    // a stepped size, so that a whole animation makes a handful of textures at most.
+    DrawnSize& drawn = drawnSizes_[item.source];
+    if (WithinStep(drawn.textureWidth, width) && WithinStep(drawn.textureHeight, height)) {
+      w = drawn.textureWidth;
+      h = drawn.textureHeight;
+    } else {
+      PictureSize(width, height, false, &w, &h);
+    }
+  }
   const float unitScale = w / frame.width();
   if (!exactSizes_ && !changing && !fill.filled && DrawTurnedStill(item, frame, w, h, unitScale, box)) return;
   // A colour (and see-through amount) that stays is put into the texture: a tinted or faded copy
@@ -224,6 +278,11 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
   float fillRect[4];
   const bool bakeFill = still && fill.filled && !FillRect(fill, fillRect);
   std::string key = "p|" + item.picture + "|" + std::to_string(w) + "x" + std::to_string(h);
+  if (!bakeTint && !bakeFill && item.source && !exactSizes_) {
+    DrawnSize& drawn = drawnSizes_[item.source];
+    drawn.textureWidth = w;
+    drawn.textureHeight = h;
+  }
   if (bakeTint)
     key += "|" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + "," +
            std::to_string(tint.a);
@@ -231,11 +290,15 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
     key += "|fill " + std::to_string(static_cast<int>(fill.method)) + "," + std::to_string(fill.origin) + "," +
            (fill.clockwise ? "cw," : "ccw,") + std::to_string(std::lround(fill.amount * 1000));
   const TextureCache::Entry& entry = cache_.Get(key, [&] {
+    const bool kept = rasterFiles_ && w * h >= RasterFileCache::kMinPixels;
+    if (kept)
+      if (std::optional<RgbaImage> file = rasterFiles_->Load(key)) return std::move(*file);
     RgbaImage image;
     std::string why;
     if (!pictures_.Rasterize(item.picture, w, h, unitScale, &image, &why)) LogOnce(why);
     if (bakeTint) image.Tint(item.color);
     if (bakeFill) image.KeepInside(FillTriangles(fill));
+    if (kept && why.empty()) rasterFiles_->Store(key, image);
     return image;
   });
   if (!entry.texture) {
@@ -248,10 +311,27 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
   if (item.text.empty()) return;
-  const int px = static_cast<int>(std::lround(item.fontSize * box.scale()));
+  int px = static_cast<int>(std::lround(item.fontSize * box.scale()));
   if (px < 1) return;
   const Frame frame = FrameFromCorners(item.corners);
-  const float boxWidth = frame.width() * box.scale();
+  float boxWidth = frame.width() * box.scale();
+  // A label growing or shrinking (a pulsing button's) is rasterised at size steps and scaled
+  // when drawn, like a picture, instead of at every pixel size it passes through.
+  float drawnScale = 1;
+  const float degrees = std::atan2(frame.right.y, frame.right.x) * 180.f / engine::kPi;
+  if (!exactSizes_ && item.source) {
+    const bool changing = Changing(drawnTexts_, item.source, px, static_cast<int>(std::ceil(boxWidth)), degrees,
+                                   ToRgba(item.color), 1);
+    DrawnSize& drawn = drawnTexts_[item.source];
+    if (changing) {
+      const int sized = WithinStep(drawn.textureWidth, static_cast<float>(px)) ? drawn.textureWidth
+                                                                                : SizeStep(static_cast<float>(px));
+      drawnScale = static_cast<float>(sized) / px;
+      px = sized;
+      boxWidth *= drawnScale;
+    }
+    drawn.textureWidth = px;
+  }
   const int wrap = item.wrap && boxWidth >= 1 ? static_cast<int>(std::ceil(boxWidth)) : 0;
   const int column = static_cast<int>(item.alignment) % 3;  // left, centre, right
   const int row = static_cast<int>(item.alignment) / 3;     // upper, middle, lower
@@ -274,7 +354,7 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
   const float w = frame.width(), h = frame.height();
   const Vec2 ux = w > 1e-4f ? frame.right / w : Vec2{1, 0};
   const Vec2 uy = h > 1e-4f ? frame.up / h : Vec2{-ux.y, ux.x};
-  const float tw = entry.width / box.scale(), th = entry.height / box.scale();
+  const float tw = entry.width / box.scale() / drawnScale, th = entry.height / box.scale() / drawnScale;
   const float x0 = column == 0 ? 0 : column == 2 ? w - tw : (w - tw) / 2;
   const float y0 = row == 0 ? h - th : row == 2 ? 0 : (h - th) / 2;
   const Frame block{frame.origin + ux * x0 + uy * y0, ux * tw, uy * th};

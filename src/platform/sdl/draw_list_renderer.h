@@ -24,6 +24,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/picture_raster.h"
 #include "platform/sdl/quad_geometry.h"
+#include "platform/sdl/raster_file_cache.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace sdl {
@@ -39,6 +40,8 @@ class DrawListRenderer {
 
   const std::string& error() const { return error_; }
   void SetExactSizes(bool exact) { exactSizes_ = exact; }
+  // Keeps large rasters in `folder` between runs (see raster_file_cache.h); window runs only.
+  void UseRasterFolder(const std::string& folder);
 
   // Clears the output (bars black, the screen in the list's clear colour) and draws the items.
   void Draw(const engine::DrawList& list, const Letterbox& box);
@@ -46,7 +49,15 @@ class DrawListRenderer {
   void DrawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box);
   // Ends a frame: textures unused for a while are freed.
   void EndFrame();
+  // Rasterises what `item` will need when it shows as it is now, without drawing anything: a
+  // screen about to show (the next level) is prepared a few items a frame. The objects the items
+  // come from are not remembered (their addresses may come back as the real screen's).
+  void Prepare(const engine::DrawItem& item, const Letterbox& box);
   size_t cachedTextures() const { return cache_.size(); }
+  long rasterised() const { return cache_.made(); }  // pictures and labels, since the start
+  // True after a frame in which something had stopped changing only lately: a few more frames
+  // let it settle, and then it is drawn at its exact size (no frame would come otherwise).
+  bool settling() const { return settling_; }
 
  private:
   void DrawOne(const engine::DrawItem& item, const Letterbox& box);
@@ -67,10 +78,12 @@ class DrawListRenderer {
                      engine::Color color, const Letterbox& box);
   void DrawPlaceholder(const Frame& frame, engine::Color color, const Letterbox& box);
   void PictureSize(float width, float height, bool exact, int* outWidth, int* outHeight) const;
-  // True while the object's picture is drawn at a different size, turn, colour or fill from one
-  // frame to the next.
-  bool ChangingSize(const engine::GameObject* source, int width, int height, float degrees, Rgba tint,
-                    float fillAmount);
+  struct DrawnSize;
+  using DrawnSizes = std::unordered_map<const engine::GameObject*, DrawnSize>;
+  // True while the object's picture (or label) is drawn at a different size, turn, colour or fill
+  // from one frame to the next, and for kSettleFrames after the last change.
+  bool Changing(DrawnSizes& drawn, const engine::GameObject* source, int width, int height, float degrees,
+                Rgba tint, float fillAmount);
   // A turned picture that keeps its turn and size: rasterised turned once, then copied upright
   // (the software renderer would turn it again every frame). False when it does not apply.
   bool DrawTurnedStill(const engine::DrawItem& item, const Frame& frame, int w, int h, float unitScale,
@@ -86,14 +99,23 @@ class DrawListRenderer {
   bool exactSizes_ = false;
   std::set<std::string> logged_;
   std::vector<SDL_Vertex> vertices_;  // reused between items
+  // Frames a picture keeps its size, turn, colour and fill before it is drawn as still (a third
+  // of a second at 60 frames a second).
+  static constexpr long kSettleFrames = 20;
+  static constexpr long kNeverChanged = -1000000;
   struct DrawnSize {
     int width = 0, height = 0;
     float degrees = 0;
     Rgba tint;
     float fill = 1;
     long frame = -2;
+    long changedAt = kNeverChanged;
+    int textureWidth = 0, textureHeight = 0;  // the plain texture last drawn (labels: its font px)
   };
-  std::unordered_map<const engine::GameObject*, DrawnSize> drawnSizes_;  // by object, window runs only
+  DrawnSizes drawnSizes_, drawnTexts_;  // pictures' and labels', by object, window runs only
+  bool settling_ = false;
+  std::string assetDir_;
+  std::unique_ptr<RasterFileCache> rasterFiles_;
   long frame_ = 0;
 };
 

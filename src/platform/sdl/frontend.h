@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/draw_list.h"
+#include "platform/engine/frame_demand.h"
 #include "platform/engine/pictures.h"
 #include "platform/engine/input.h"
 #include "platform/engine/services.h"
@@ -20,6 +21,11 @@ struct WindowOptions {
   // Close after the first frame is on screen, printing "first frame drawn at MICROSECONDS" (since
   // the epoch, wall clock) on stdout: start-up is measured from outside against that moment.
   bool exitAfterFirstFrame = false;
+  // Close after this many seconds (0: when the player closes the window), printing one line of
+  // what the window did after its first second (see RunStats in window_loop.cpp).
+  int runSeconds = 0;
+  // Where large rasters are kept between runs (empty: made afresh each run).
+  std::string rasterCacheFolder;
   // The picture catalogue, when the caller has read it already (else it is read from the assets).
   std::shared_ptr<const engine::PictureCatalogue> pictures;
 };
@@ -31,6 +37,8 @@ struct FrameHooks {
   std::function<void()> onQuit;                         // the game saves here
   std::function<void(bool toBackground)> onBackground;  // window minimised/hidden, or back again
   std::function<int()> targetFrameRate;                 // frames per second the game asks for
+  std::function<engine::FrameDemand()> frameDemand;     // after a frame: does the next one have to come soon
+  std::function<const engine::DrawList*()> upcoming;    // a screen about to show, to prepare (or null)
   std::function<bool()> neverSleep;                     // keep the screen awake
 };
 

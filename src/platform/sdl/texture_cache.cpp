@@ -11,6 +11,7 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key, const std::
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     const RgbaImage image = make();
+    ++made_;
     Entry entry;
     entry.texture = image.ToTexture(renderer_);
     entry.width = image.width();

@@ -15,7 +15,7 @@ namespace sdl {
 
 class TextureCache {
  public:
-  static constexpr long kKeepFrames = 600;  // unused this many frames: freed (2 s at 300 fps)
+  static constexpr long kKeepFrames = 600;  // unused this many drawn frames: freed (10 s at 60 fps)
 
   struct Entry {
     SDL_Texture* texture = nullptr;  // null: making it failed
@@ -34,11 +34,14 @@ class TextureCache {
   void EndFrame();
   size_t size() const { return entries_.size(); }
   bool Contains(const std::string& key) const { return entries_.count(key) != 0; }
+  // Textures made so far (each one a picture or label rasterised).
+  long made() const { return made_; }
 
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
   long frame_ = 0;
+  long made_ = 0;
 };
 
 }  // namespace sdl

@@ -1,5 +1,5 @@
-// The desktop frame loop: events -> input, one game frame of real time, draw, present, pace.
-// This is the only place in the game that reads a clock.
+// The desktop frame loop: events -> input, one game frame of real time, draw (when the picture
+// changed), present, pace (frame_pacer.h). This is the only place in the game that reads a clock.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,9 +7,11 @@
 #include <vector>
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include "platform/engine/log.h"
 #include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/help_overlay.h"
 #include "platform/sdl/input_mapper.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;  // a long stall (debugger, drag of the window) counts as this
 constexpr int kDefaultFrameRate = 300;   // when the game does not say
-constexpr int kPlatformFrameRate = 60;   // when it asks for 0 or less: a phone's own rate
+constexpr double kPrepareSeconds = 0.003;  // of a frame, at most, for preparing the next screen
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 // Tells the game once per change whether it is hidden, whichever of SDL's events says so.
@@ -60,6 +62,59 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   return renderer;
 }
 
+int DisplayRefresh(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+// Events after which the last frame must be drawn again although the game's picture is the same.
+bool NeedsRedraw(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);  // every thread of the process (a GL driver's too)
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// What a --run-for window did after its first second (start-up left out), printed at the end.
+struct RunStats {
+  double wall = 0, cpu = 0;
+  long framesRun = 0, framesDrawn = 0, rasterised = 0;
+  RunStats Since(const RunStats& start) const {
+    return {wall - start.wall, cpu - start.cpu, framesRun - start.framesRun, framesDrawn - start.framesDrawn,
+            rasterised - start.rasterised};
+  }
+  void Print() const {
+    std::printf("window run: %.2f s after the first second: %ld frames run, %ld drawn, %ld pictures and labels "
+                "rasterised, %.3f s CPU (%.1f%% of a core)\n",
+                wall, framesRun, framesDrawn, rasterised, cpu, wall > 0 ? 100 * cpu / wall : 0.0);
+    std::fflush(stdout);
+  }
+};
+
+void Sleep(const FramePacer::Wait& wait) {
+  const auto ms = static_cast<int>(wait.seconds * 1000.0);
+  if (ms <= 0) return;
+  if (wait.endsOnInput) SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for the next frame
+  else SDL_Delay(static_cast<Uint32>(ms));
+}
+
 std::vector<SDL_Sensor*> OpenAccelerometers(bool* started) {
   std::vector<SDL_Sensor*> sensors;
   *started = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
@@ -73,9 +128,12 @@ std::vector<SDL_Sensor*> OpenAccelerometers(bool* started) {
 }  // namespace
 
 int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHooks hooks) {
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");          // we pace ourselves to the game's frame rate
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");          // presents follow the display (the pacer covers renderers without)
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");    // the mouse is finger 0 already
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering of scaled pictures
+  // Software drawing hands its frames to the window as they are (X shared memory), not through a
+  // second, OpenGL renderer: on a machine without a GPU that renderer alone costs a core.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     engine::Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
     return 1;
@@ -104,15 +162,26 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
 
   {
     DrawListRenderer painter(renderer, assetDir, options.pictures);
+    if (!options.rasterCacheFolder.empty()) painter.UseRasterFolder(options.rasterCacheFolder);
     const std::vector<engine::DrawItem> help = HelpOverlayItems();
-    engine::DrawList list;
+    engine::DrawList list, shown;  // this frame's, and the one on screen
+    bool redraw = true;            // the screen needs drawing whatever the list says
+    bool helpShown = false;
+    FramePacer pacer;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     Uint64 last = SDL_GetPerformanceCounter();
+    const double loopStart = seconds();
+    RunStats stats, afterFirstSecond;
+    bool firstSecondOver = false;
+    size_t prepared = 0;  // items of the upcoming screen done this round
     bool running = true;
     while (running) {
-      const Uint64 frameStart = SDL_GetPerformanceCounter();
+      bool hadEvents = false;
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
+        hadEvents = true;
+        if (NeedsRedraw(event)) redraw = true;
         background.Handle(event);
         if (event.type == SDL_APP_TERMINATING) running = false;
         switch (mapper.Handle(event)) {
@@ -133,6 +202,7 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
         // Like a phone app in the background: no frames until it comes back.
         SDL_WaitEventTimeout(nullptr, 100);
         last = SDL_GetPerformanceCounter();
+        redraw = true;
         continue;
       }
 
@@ -141,6 +211,7 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       last = now;
       mapper.BeginFrame();
       if (hooks.frame) hooks.frame(dt);
+      ++stats.framesRun;
 
       const bool keepAwake = hooks.neverSleep && hooks.neverSleep();
       if (keepAwake != screenKeptAwake) {
@@ -151,13 +222,34 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       list.items.clear();
       list.clearColor = engine::DrawList().clearColor;
       if (hooks.draw) hooks.draw(list);
-      int outputWidth = 0, outputHeight = 0;
-      SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-      const Letterbox box(outputWidth, outputHeight);
-      painter.Draw(list, box);
-      if (mapper.helpVisible()) painter.DrawItems(help, box);
-      SDL_RenderPresent(renderer);
-      painter.EndFrame();
+      // An unchanged picture is not drawn again: what is on screen stays.
+      const bool changed = redraw || mapper.helpVisible() != helpShown || !(list == shown);
+      if (changed) {
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        const Letterbox box(outputWidth, outputHeight);
+        painter.Draw(list, box);
+        helpShown = mapper.helpVisible();
+        if (helpShown) painter.DrawItems(help, box);
+        SDL_RenderPresent(renderer);
+        painter.EndFrame();
+        ++stats.framesDrawn;
+        std::swap(list, shown);
+        redraw = painter.settling();
+      }
+      // While the game knows the next screen (the next level, behind the success panel), its
+      // pictures and labels are rasterised a little each frame, so that its first frame costs no
+      // more than any other. Rounds repeat, which keeps the textures from being freed meanwhile.
+      const engine::DrawList* upcoming = hooks.upcoming ? hooks.upcoming() : nullptr;
+      if (!upcoming) prepared = 0;
+      if (upcoming && changed) {
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        const Letterbox box(outputWidth, outputHeight);
+        if (prepared >= upcoming->items.size()) prepared = 0;
+        const double until = seconds() + kPrepareSeconds;
+        while (prepared < upcoming->items.size() && seconds() < until) painter.Prepare(upcoming->items[prepared++], box);
+      }
       if (options.exitAfterFirstFrame) {
         const auto since = std::chrono::system_clock::now().time_since_epoch();
         std::printf("first frame drawn at %lld\n",
@@ -167,15 +259,27 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
         continue;
       }
 
-      // Pace to the frame rate the game asks for.
-      int fps = hooks.targetFrameRate ? hooks.targetFrameRate() : kDefaultFrameRate;
-      if (fps <= 0) fps = kPlatformFrameRate;
-      const Uint64 due = frameStart + static_cast<Uint64>(frequency / fps);
-      const Uint64 after = SDL_GetPerformanceCounter();
-      if (after < due) {
-        const auto ms = static_cast<Uint32>(static_cast<double>(due - after) * 1000.0 / frequency);
-        if (ms > 0) SDL_Delay(ms);
+      if (options.runSeconds > 0) {
+        stats.wall = seconds() - loopStart;
+        stats.cpu = CpuSeconds();
+        stats.rasterised = painter.rasterised();
+        if (!firstSecondOver && stats.wall >= 1) {
+          firstSecondOver = true;
+          afterFirstSecond = stats;
+        }
+        if (stats.wall >= options.runSeconds) {
+          stats.Since(afterFirstSecond).Print();
+          running = false;
+          continue;
+        }
       }
+
+      // The game's frame rate, as a phone gives it: no faster than the display, and no frames
+      // at all while nothing moves, nothing is timed and nothing comes in.
+      const int fps = hooks.targetFrameRate ? hooks.targetFrameRate() : kDefaultFrameRate;
+      const engine::FrameDemand demand = hooks.frameDemand ? hooks.frameDemand() : engine::FrameDemand{true};
+      const bool busy = changed || hadEvents || demand.everyFrame;
+      Sleep(pacer.After(seconds(), FramePacer::Interval(fps, DisplayRefresh(window)), busy, demand.wakeAfter));
     }
     if (hooks.onQuit) hooks.onQuit();
   }  // the painter's textures go before the renderer
