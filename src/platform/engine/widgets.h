@@ -52,6 +52,7 @@ class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }  // labels let touches through to what is behind them
   std::string text;
+  std::string textKey;               // the key of `text` in the string tables; "" for numbers and names
   float fontSize = 56;               // pixels
   TextAlign alignment = TextAlign::MiddleCenter;
   bool bold = false;
