@@ -10,6 +10,7 @@
 
 #include "core/register_game.h"
 #include "platform/engine/draw_list.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/pictures.h"
 #include "platform/headless/desktop_display.h"
@@ -33,6 +34,7 @@
 #include "platform/services/sqlite_store.h"
 #include "platform/services/stand_in_ads.h"
 #include "platform/services/stored_notifications.h"
+#include "strings/string_tables.h"
 
 #ifndef LATERAL_ASSET_DIR
 #define LATERAL_ASSET_DIR ""
@@ -141,6 +143,8 @@ void GameHost::BuildServices() {
     if (!folder.empty()) fs::create_directories(folder, ec);
     services::StoreOpenResult opened = services::SqliteStore::Open(options_.storePath);
     storeMessage_ = std::move(opened.playerMessage);
+    storeMessageKey_ = std::move(opened.playerMessageKey);
+    storeMessageFile_ = std::move(opened.keptAs);
     sqliteStore_ = opened.store.get();
     store_ = std::move(opened.store);
   } else {
@@ -190,6 +194,13 @@ void GameHost::BuildServices() {
   services_.display = display_.get();
   services_.config = config_.get();
   services_.ads = ads_.get();
+
+  // The texts of the phone's language; a missing table is the translators' to fill, not the player's.
+  std::vector<std::string> problems;
+  texts_ = lateral::StringTables::Load((fs::path(options_.assetDir) / "strings").string(),
+                                       lateral::StringTableCode(locale_->systemLanguage()), problems);
+  for (const std::string& p : problems) engine::Debug::LogWarning("strings: " + p);
+  services_.texts = texts_.get();
 }
 
 void GameHost::BuildSceneServices() {
@@ -234,7 +245,10 @@ bool GameHost::Start(std::optional<int> level) {
   if (!storeMessage_.empty()) {
     // Not an error of ours to fix, but the player must hear it (a damaged save was restored...).
     engine::Debug::LogWarning(storeMessage_);
-    if (hooks_.showError) hooks_.showError(*scene_, storeMessage_);
+    const std::string shown = storeMessageKey_.empty() ? storeMessage_
+                                                       : engine::Localised(services_.texts, storeMessageKey_, storeMessage_,
+                                                                           {{"file", storeMessageFile_}});
+    if (hooks_.showError) hooks_.showError(*scene_, shown);
   }
   Frame();
   return main != nullptr;

@@ -114,11 +114,13 @@ class GameHost {
   std::unique_ptr<engine::LocaleService> locale_;
   std::unique_ptr<engine::DisplayService> display_;
   std::unique_ptr<services::ConfigFile> config_;
+  std::unique_ptr<engine::TextService> texts_;
   std::unique_ptr<services::SceneAdOverlay> adOverlay_;
   std::unique_ptr<services::SceneDialog> dialogOverlay_;
   std::unique_ptr<engine::Scene> scene_;  // destroyed first (see ~GameHost)
 
   std::string storeMessage_;  // the store's word to the player after opening, shown at start
+  std::string storeMessageKey_, storeMessageFile_;  // its key in the string tables, and {file}
   headless::RecordingAudio* recordingAudio_ = nullptr;
   services::SqliteStore* sqliteStore_ = nullptr;
   std::vector<std::string> reportedErrors_;

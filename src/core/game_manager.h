@@ -113,6 +113,7 @@ class GameManager : public engine::Component {
 
   engine::SequenceHandle _completion;
   int _finishedReports = 0;
+  int _textsLevel = 0;  // the level whose texts are shown (its keys are "level.N....")
   std::string _levelLoadError;
 };
 

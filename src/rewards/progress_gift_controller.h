@@ -58,6 +58,7 @@ class ProgressGiftController : public engine::Component {
   void ScheduleGift();
   void ResetProgress();
   void SetBarText(float fill);
+  void ShowPercent(int percent);
   float StoredProgress() const;
   float _progressAmount = 0.07f;
   bool _isComesFromWheel = false;

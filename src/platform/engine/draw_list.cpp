@@ -8,6 +8,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/services.h"
 
 namespace engine {
 
@@ -144,6 +145,8 @@ void AddConfetti(const GameObject& o, const ConfettiBurst& burst, float groupAlp
 
 void BuildDrawList(Scene& scene, DrawList& out) {
   out.items.clear();
+  const TextService* texts = scene.services().texts;
+  out.textLanguage = texts ? texts->languageCode() : "en";
   static thread_local std::vector<GameObject*> order;
   CollectDrawOrder(scene, order);
   for (const GameObject* o : order) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/engine/localised_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/stored_value.h"
 #include "platform/services/sqlite_database.h"
@@ -124,24 +125,33 @@ Probe ProbeFile(const std::string& path, Database::Mode mode, const StoreOptions
   return p;
 }
 
-// Player messages: plain words, no paths beyond the file's own name.
-std::string RestoredMessage(const std::string& aside) {
-  return "Your saved game was damaged, so it was restored from its last backup. The damaged file was kept as " +
-         FileName(aside) + ".";
+// Player messages: plain words, no paths beyond the file's own name. Each has its key in the
+// string tables, where {file} stands for the name of the damaged file kept aside.
+struct PlayerMessage {
+  const char* key;
+  const char* english;
+};
+constexpr PlayerMessage kRestored{"ui.save.restored",
+                                  "Your saved game was damaged, so it was restored from its last backup. The damaged "
+                                  "file was kept as {file}."};
+constexpr PlayerMessage kStartOver{"ui.save.startOver",
+                                   "Your saved game was damaged and could not be restored, so the game starts over. "
+                                   "The damaged file was kept as {file}."};
+constexpr PlayerMessage kInUse{"ui.save.inUse",
+                               "Your saved game is in use by another copy of Lateral. You can play, but progress "
+                               "from this session will not be saved."};
+constexpr PlayerMessage kUnreadable{"ui.save.unreadable",
+                                    "Your saved game can't be opened on this device. You can play, but progress from "
+                                    "this session will not be saved."};
+constexpr PlayerMessage kStuck{"ui.save.stuck",
+                               "Your saved game is damaged and could not be set aside. You can play, but progress "
+                               "from this session will not be saved."};
+
+void Tell(StoreOpenResult& r, const PlayerMessage& message, const std::string& aside = "") {
+  r.playerMessageKey = message.key;
+  r.keptAs = aside.empty() ? "" : FileName(aside);
+  r.playerMessage = engine::FillPlaceholders(message.english, {{"file", r.keptAs}});
 }
-std::string StartOverMessage(const std::string& aside) {
-  return "Your saved game was damaged and could not be restored, so the game starts over. The damaged file was "
-         "kept as " + FileName(aside) + ".";
-}
-constexpr const char* kInUseMessage =
-    "Your saved game is in use by another copy of Lateral. You can play, but progress from this session will "
-    "not be saved.";
-constexpr const char* kUnreadableMessage =
-    "Your saved game can't be opened on this device. You can play, but progress from this session will not be "
-    "saved.";
-constexpr const char* kStuckMessage =
-    "Your saved game is damaged and could not be set aside. You can play, but progress from this session will "
-    "not be saved.";
 
 }  // namespace
 
@@ -169,18 +179,18 @@ StoreOpenResult SqliteStore::Open(const std::string& path, const StoreOptions& o
       auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, main.db, std::move(main.values), options));
       if (main.db->readOnly())
         engine::Debug::LogWarning("store: " + FileName(path) + " is read-only; saves will fail until it can be written");
-      return {std::move(store), ""};
+      return {std::move(store), "", "", ""};
     }
     case Verdict::InUse: {
       engine::Debug::LogError("store: " + FileName(path) + " is locked by another program (" + main.detail + ")");
       StoreOpenResult r = OpenInMemory(path, options, "the save file is in use by another program");
-      r.playerMessage = kInUseMessage;
+      Tell(r, kInUse);
       return r;
     }
     case Verdict::Unreadable: {
       engine::Debug::LogError("store: cannot open " + FileName(path) + " (" + main.detail + ")");
       StoreOpenResult r = OpenInMemory(path, options, "the save file cannot be opened");
-      r.playerMessage = kUnreadableMessage;
+      Tell(r, kUnreadable);
       return r;
     }
     case Verdict::Damaged: break;
@@ -196,7 +206,7 @@ StoreOpenResult SqliteStore::RecoverDamaged(const std::string& path, const Store
   if (!MoveDatabaseAside(path, aside, &error)) {
     engine::Debug::LogError("store: could not move the damaged save aside: " + error);
     StoreOpenResult r = OpenInMemory(path, options, "the damaged save file could not be moved aside");
-    r.playerMessage = kStuckMessage;
+    Tell(r, kStuck);
     return r;
   }
 
@@ -213,7 +223,7 @@ StoreOpenResult SqliteStore::RecoverDamaged(const std::string& path, const Store
         engine::Debug::LogError("store: could not move the damaged backup aside: " + error);
     }
     StoreOpenResult r = OpenFresh(path, options, {});
-    if (r.playerMessage.empty()) r.playerMessage = StartOverMessage(aside);
+    if (r.playerMessage.empty()) Tell(r, kStartOver, aside);
     return r;
   }
 
@@ -226,7 +236,9 @@ StoreOpenResult SqliteStore::RecoverDamaged(const std::string& path, const Store
     if (restored.verdict == Verdict::Good) {
       engine::Debug::Log("store: restored " + FileName(path) + " from " + FileName(backupPath));
       auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, restored.db, std::move(restored.values), options));
-      return {std::move(store), RestoredMessage(aside)};
+      StoreOpenResult r{std::move(store), "", "", ""};
+      Tell(r, kRestored, aside);
+      return r;
     }
     error = restored.detail;
   }
@@ -236,7 +248,7 @@ StoreOpenResult SqliteStore::RecoverDamaged(const std::string& path, const Store
   fs::remove(path, ec);  // our own partial copy; the damaged original is already aside
   fs::remove(path + "-journal", ec);
   StoreOpenResult r = OpenFresh(path, options, std::move(values));
-  if (r.playerMessage.empty()) r.playerMessage = RestoredMessage(aside);
+  if (r.playerMessage.empty()) Tell(r, kRestored, aside);
   return r;
 }
 
@@ -252,7 +264,7 @@ StoreOpenResult SqliteStore::OpenFresh(const std::string& path, const StoreOptio
   if (!db || code != SQLITE_OK) {
     engine::Debug::LogError("store: cannot create " + FileName(path) + " (" + error + ")");
     StoreOpenResult r = OpenInMemory(path, options, "the save file cannot be created");
-    r.playerMessage = kUnreadableMessage;
+    Tell(r, kUnreadable);
     for (auto& [key, value] : seed) r.store->Set(key, std::move(value));
     return r;
   }
@@ -261,7 +273,7 @@ StoreOpenResult SqliteStore::OpenFresh(const std::string& path, const StoreOptio
     for (auto& [key, value] : seed) store->Set(key, std::move(value));
     store->TrySave();
   }
-  return {std::move(store), ""};
+  return {std::move(store), "", "", ""};
 }
 
 StoreOpenResult SqliteStore::OpenInMemory(const std::string& path, const StoreOptions& options, std::string reason) {
@@ -271,7 +283,7 @@ StoreOpenResult SqliteStore::OpenInMemory(const std::string& path, const StoreOp
   if (db) EnsureSchema(*db);
   auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(db), {}, options));
   store->notPersistentReason_ = std::move(reason);
-  return {std::move(store), ""};
+  return {std::move(store), "", "", ""};
 }
 
 // --- 3. Values -------------------------------------------------------------------------------

@@ -31,6 +31,9 @@ using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 struct StoreOpenResult {
   std::unique_ptr<SqliteStore> store;  // never null
   std::string playerMessage;           // empty when all is fine; otherwise show it to the player
+  // The same message in the string tables: its key and the damaged file's name for {file}.
+  std::string playerMessageKey;
+  std::string keptAs;
 };
 
 struct StoreOptions {
