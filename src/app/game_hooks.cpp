@@ -11,6 +11,7 @@
 #include "core/core_scenario_conditions.h"
 #include "core/game_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
 #include "rewards/rewards_scenario_conditions.h"
@@ -56,8 +57,10 @@ void InstallGameHooks(GameHooks& hooks) {
     return GameManager::Instance ? GameManager::Instance->levelObj.get() : nullptr;
   };
   hooks.showError = [](engine::Scene& scene, const std::string& message) {
+    const engine::TextService* texts = scene.services().texts;
     if (engine::DialogService* dialogs = scene.services().dialogs)
-      dialogs->ShowDialog("Something went wrong", ShortForDialog(message), {"OK"}, [](int) {});
+      dialogs->ShowDialog(engine::Localised(texts, "ui.error.title", "Something went wrong"), ShortForDialog(message),
+                          {engine::Localised(texts, "ui.error.ok", "OK")}, [](int) {});
   };
   hooks.levelLoadError = [](engine::Scene&) {
     return GameManager::Instance ? GameManager::Instance->levelLoadError() : std::string();

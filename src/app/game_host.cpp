@@ -11,6 +11,7 @@
 #include "app/register_game.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/json_text.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/pictures.h"
 #include "platform/headless/desktop_display.h"
@@ -35,6 +36,7 @@
 #include "platform/services/sqlite_store.h"
 #include "platform/services/stand_in_ads.h"
 #include "platform/services/stored_notifications.h"
+#include "strings/string_tables.h"
 
 #ifndef LATERAL_ASSET_DIR
 #define LATERAL_ASSET_DIR ""
@@ -151,6 +153,7 @@ void GameHost::BuildServices() {
     if (!folder.empty()) fs::create_directories(folder, ec);
     services::StoreOpenResult opened = services::SqliteStore::Open(options_.storePath);
     storeMessage_ = std::move(opened.playerMessage);
+    storeNotices_ = std::move(opened.notices);
     sqliteStore_ = opened.store.get();
     store_ = std::move(opened.store);
   } else {
@@ -206,6 +209,13 @@ void GameHost::BuildServices() {
   services_.display = display_.get();
   services_.config = config_.get();
   services_.ads = ads_.get();
+
+  // The texts of the phone's language; a missing table is the translators' to fill, not the player's.
+  std::vector<std::string> problems;
+  texts_ = lateral::StringTables::Load((fs::path(options_.assetDir) / "strings").string(),
+                                       lateral::StringTableCode(locale_->systemLanguage()), problems);
+  for (const std::string& p : problems) engine::Debug::LogWarning("strings: " + p);
+  services_.texts = texts_.get();
 }
 
 void GameHost::BuildSceneServices() {
@@ -251,7 +261,10 @@ bool GameHost::Start(std::optional<int> level) {
   if (!storeMessage_.empty()) {
     // Not an error of ours to fix, but the player must hear it (a damaged save was restored...).
     engine::Debug::LogWarning(storeMessage_);
-    if (hooks_.showError) hooks_.showError(*scene_, storeMessage_);
+    std::string shown;
+    for (const services::StoreNotice& n : storeNotices_)
+      shown += (shown.empty() ? "" : " ") + engine::Localised(services_.texts, n.key, n.english, {{"file", n.file}});
+    if (hooks_.showError) hooks_.showError(*scene_, shown.empty() ? storeMessage_ : shown);
     // A save that cannot be written at all was just explained; failed saves need not be again.
     if (sqliteStore_ && !sqliteStore_->persistent()) toldSaveProblem_ = true;
   }
@@ -280,10 +293,11 @@ void GameHost::Save() {
 void GameHost::TellSaveProblem() {
   if (!sqliteStore_ || toldSaveProblem_ || sqliteStore_->saveProblem().empty() || !scene_) return;
   toldSaveProblem_ = true;
-  const std::string message = "Your progress can't be saved right now (" + sqliteStore_->saveProblem() +
-                              "). You can keep playing; the game tries again at every save.";
-  engine::Debug::LogWarning(message);
-  if (hooks_.showError) hooks_.showError(*scene_, message);
+  constexpr const char* kFailing =
+      "Your progress can't be saved right now ({reason}). You can keep playing; the game tries again at every save.";
+  const engine::TextArgs args{{"reason", sqliteStore_->saveProblem()}};
+  engine::Debug::LogWarning(engine::FillPlaceholders(kFailing, args));
+  if (hooks_.showError) hooks_.showError(*scene_, engine::Localised(services_.texts, "ui.save.failing", kFailing, args));
 }
 
 std::string GameHost::saveFailure() const {

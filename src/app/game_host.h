@@ -22,6 +22,7 @@
 #include "platform/engine/template.h"
 
 namespace services {
+struct StoreNotice;
 class ConfigFile;
 class SqliteAnalytics;
 class SqliteStore;
@@ -127,11 +128,13 @@ class GameHost {
   std::unique_ptr<engine::LocaleService> locale_;
   std::unique_ptr<engine::DisplayService> display_;
   std::unique_ptr<services::ConfigFile> config_;
+  std::unique_ptr<engine::TextService> texts_;
   std::unique_ptr<services::SceneAdOverlay> adOverlay_;
   std::unique_ptr<services::SceneDialog> dialogOverlay_;
   std::unique_ptr<engine::Scene> scene_;  // destroyed first (see ~GameHost)
 
   std::string storeMessage_;  // the store's word to the player after opening, shown at start
+  std::vector<services::StoreNotice> storeNotices_;  // the same, sentence by sentence, for translation
   headless::RecordingAudio* recordingAudio_ = nullptr;
   services::SqliteStore* sqliteStore_ = nullptr;
   services::SqliteAnalytics* sqliteAnalytics_ = nullptr;

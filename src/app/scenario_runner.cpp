@@ -13,6 +13,7 @@
 #include "platform/engine/draw_list.h"
 #include "platform/engine/event_probe.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
@@ -504,7 +505,10 @@ void ScenarioRunner::AddBuiltinConditions() {
     if (!o) return Missing(a.Text("ref"));
     const engine::Text* t = o->GetComponentInChildren<engine::Text>(true);
     if (!t) return {false, "no Text on '" + a.Text("ref") + "' or under it"};
-    return {t->text == a.Text("text"), Quoted(t->text)};
+    // Scenarios are written in English: a label in another language matches its English wording.
+    const std::string english = engine::EnglishText(*t);
+    const bool same = t->text == a.Text("text") || english == a.Text("text");
+    return {same, Quoted(t->text) + (english != t->text ? " (in English " + Quoted(english) + ")" : "")};
   });
 
   auto event = [](bool wanted) {

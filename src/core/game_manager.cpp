@@ -9,6 +9,7 @@
 #include "platform/device/feedback.h"
 #include "platform/device/player_prefs.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -29,6 +30,17 @@ GameState GameManager::gameState = GameState::StartScreen;
 namespace {
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->text = value;
+}
+// A level's own words: the translation when the English table holds the same words, else the
+// words as given (a test's fixture level, a text changed after the tables).
+void SetLevelText(const engine::Ref<engine::Text>& label, const engine::TextService* texts, std::string key,
+                  const std::string& english) {
+  engine::Text* t = label.get();
+  if (!t) return;
+  const std::string* reference = texts ? texts->FindEnglish(key) : nullptr;
+  t->text = engine::TranslatedTemplateText(texts, key, english);
+  t->textKey = reference && *reference == english ? std::move(key) : "";
+  t->textArgs.clear();
 }
 void SetActive(const engine::ObjectRef& object, bool active) {
   if (GameObject* o = object.get()) o->SetActive(active);
@@ -129,7 +141,9 @@ void GameManager::LoadLevel(int levelNo) {
   levelObj = level;
   if (!level) ShowLoadError(error.empty() ? "Level " + std::to_string(levelNo) + " could not be loaded" : error);
 
-  SetText(textLevelCounter, "关卡" + std::to_string(levelNo));
+  _textsLevel = levelNo;
+  if (engine::Text* label = textLevelCounter.get())
+    engine::ShowLocalised(*label, "ui.playing.levelLabel", "Level {n}", {{"n", std::to_string(levelNo)}});
   Report("_LOADED");
 }
 
@@ -140,7 +154,8 @@ void GameManager::ShowLoadError(const std::string& message) {
   GameObject* holder = scene().CreateObject("LevelLoadError", gameArea.get());
   holder->transform()->SetSize({960, 900});
   auto* text = holder->AddComponent<engine::Text>();
-  text->text = "This level could not be loaded.\n\n" + message;
+  engine::ShowLocalised(*text, "ui.error.levelNotLoaded", "This level could not be loaded.\n\n{details}",
+                        {{"details", message}});
   text->fontSize = 34;
   text->color = {1, 0.85f, 0.85f, 1};
   scene().InitializeComponent(text);
@@ -166,9 +181,11 @@ void GameManager::OpenLevelFromMap(int levelNum) {
 
 void GameManager::SetLevelSpecialTexts(const std::string& question, const std::string& hint,
                                        const std::string& endInfo) {
-  SetText(levelQuestionText, question);
-  SetText(levelHintText, hint);
-  SetText(levelEndText, endInfo);
+  const engine::TextService* texts = scene().services().texts;
+  const std::string level = "level." + std::to_string(_textsLevel) + ".";
+  SetLevelText(levelQuestionText, texts, level + "question", question);
+  SetLevelText(levelHintText, texts, level + "hint", hint);
+  SetLevelText(levelEndText, texts, level + "end", endInfo);
 }
 
 void GameManager::ShowLevelCorrectionAlert(GameObject* go, bool isRight) {

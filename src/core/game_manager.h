@@ -118,6 +118,7 @@ class GameManager : public engine::Component {
   engine::SequenceHandle _completion;
   int _startLevel = 0;  // 0: the last level reached
   int _finishedReports = 0;
+  int _textsLevel = 0;  // the level whose texts are shown (its keys are "level.N....")
   std::string _levelLoadError;
 };
 

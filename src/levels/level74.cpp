@@ -2,15 +2,16 @@
 
 #include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/widgets.h"
 
 namespace lateral {
 
 namespace {
-void SetLabel(engine::GameObject* family, const char* label) {
+void SetLabel(engine::GameObject* family, const char* key, const char* english) {
   engine::GameObject* child = family ? family->GetChild(0) : nullptr;
-  if (auto* text = child ? child->GetComponent<engine::Text>() : nullptr) text->text = label;
+  if (auto* text = child ? child->GetComponent<engine::Text>() : nullptr) engine::ShowLocalised(*text, key, english);
 }
 }  // namespace
 
@@ -28,8 +29,8 @@ void Level74::DraggableTextPointerUp(engine::GameObject* draggableText) {
     return;  // dropped on the street: it stays where it is
   }
   draggableText->SetActive(false);
-  SetLabel(chosen, "POOR");
-  SetLabel(other, "RICH");
+  SetLabel(chosen, "level.74.labelPoor", "POOR");
+  SetLabel(other, "level.74.labelRich", "RICH");
   StartEndSequence(chosen, kEndDelay);
 }
 

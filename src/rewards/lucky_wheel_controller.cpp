@@ -6,6 +6,7 @@
 #include "audio/sfx_menager.h"
 #include "core/game_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/random.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
@@ -36,8 +37,6 @@ constexpr float kIdleStartAngle = 22.5f;
 constexpr float kIdleTurnSeconds = 4;
 constexpr float kSpinSeconds = 4;
 constexpr double kChaserStepSeconds = 0.5;  // real time
-constexpr const char* kSpinLabel = "转 ";
-constexpr const char* kSpinAgainLabel = "重试    ";
 
 void SetZ(GameObject* o, float degrees) { o->transform()->SetLocalEulerAngles({0, 0, degrees}); }
 
@@ -77,7 +76,7 @@ void LuckyWheelController::OnEnable() {
     // A spin cut short by the panel closing would leave the button shrunk for the next opening.
     spin->transform()->SetLocalScale({1, 1, 1});
   }
-  SetSpinLabel(kSpinLabel);
+  SetSpinLabel(false);
   if (GameObject* no = noThanksButton.get()) {
     no->transform()->StopAnimations();
     if (auto* button = no->GetComponent<engine::Button>()) button->interactable = true;
@@ -114,10 +113,12 @@ void LuckyWheelController::CloseWheelPanel() {
   });
 }
 
-void LuckyWheelController::SetSpinLabel(const char* label) {
+// In the string tables; the Chinese table keeps "转 " and "重试    ".
+void LuckyWheelController::SetSpinLabel(bool again) {
   if (GameObject* spin = spinButton.get())
     if (GameObject* holder = spin->GetChild(0))
-      if (auto* text = holder->GetComponent<engine::Text>()) text->text = label;
+      if (auto* text = holder->GetComponent<engine::Text>())
+        engine::ShowLocalised(*text, again ? "ui.wheel.spinAgain" : "ui.wheel.spin", again ? "Spin again" : "Spin");
 }
 
 // ---- lamp chasers --------------------------------------------------------------------------------
@@ -207,7 +208,7 @@ void LuckyWheelController::FinishSpin(int section) {
 
   if (GameObject* spin = spinButton.get()) {
     spin->SetActive(true);
-    SetSpinLabel(kSpinAgainLabel);
+    SetSpinLabel(true);
     spin->transform()->AnimateScale(1.f, 0.25f).SetEase(Ease::OutBack);
   }
   if (GameObject* no = noThanksButton.get()) {

@@ -81,7 +81,7 @@ class LuckyWheelController : public engine::Component, public WheelScreen {
  private:
   void StartIdleTurning();
   void FinishSpin(int section);
-  void SetSpinLabel(const char* label);
+  void SetSpinLabel(bool again);  // "Spin", or "Spin again" after a spin
   engine::Sequence LeftLampChaser();
   engine::Sequence RightLampChaser();
   void LightOnly(std::vector<engine::Ref<engine::Image>>& lamps, int index);

@@ -8,6 +8,7 @@
 #include "platform/device/player_prefs.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/registry.h"
@@ -62,8 +63,12 @@ ProgressGiftController::~ProgressGiftController() {
   if (Instance == this) Instance = nullptr;
 }
 
-void ProgressGiftController::SetBarText(float fill) {
-  if (engine::Text* t = progressAmountText.get()) t->text = "%" + std::to_string(RoundHalfToEven(Clamp01(fill) * 100.0));
+void ProgressGiftController::SetBarText(float fill) { ShowPercent(RoundHalfToEven(Clamp01(fill) * 100.0)); }
+
+// "12%" in English, "%12" in Chinese and Turkish: the language's own way (ui.success.progress).
+void ProgressGiftController::ShowPercent(int percent) {
+  if (engine::Text* t = progressAmountText.get())
+    engine::ShowLocalised(*t, "ui.success.progress", "{n}%", {{"n", std::to_string(percent)}});
 }
 
 float ProgressGiftController::StoredProgress() const {
@@ -86,7 +91,7 @@ void ProgressGiftController::ProgressToGift() {
   if (engine::Text* t = progressAmountText.get()) {
     std::string digits;
     for (char c : t->text)
-      if (c != '%') digits += c;
+      if (c >= '0' && c <= '9') digits += c;
     try {
       shown = digits.empty() ? 0 : std::stoi(digits);
     } catch (...) {
@@ -110,13 +115,13 @@ void ProgressGiftController::ProgressToGift() {
       .SetEase(Ease::InBack)
       .OnUpdate([this, barRef] {
         const int percent = RoundHalfToEven(Clamp01(FillOf(barRef)) * 100.0);
-        if (engine::Text* t = progressAmountText.get()) t->text = percent >= 100 ? "%100" : "%" + std::to_string(percent);
+        ShowPercent(percent);
       })
       .OnComplete([this, n] {
         if (n < 100) {
           EnableSuccessButtons();
         } else {
-          if (engine::Text* t = progressAmountText.get()) t->text = "%100";
+          ShowPercent(100);
           ShowGetGiftPanel();
         }
       });
@@ -232,7 +237,7 @@ void ProgressGiftController::ResetProgress() {
   if (!_isComesFromWheel) {
     SetFill(giftFill, 0);
     SetFill(progressBarFill, 0);
-    if (engine::Text* t = progressAmountText.get()) t->text = "%0";
+    ShowPercent(0);
     PlayerPrefs::SetFloat("LAST_PROGRESS_AMOUNT", 0);
     // The offer is over: the small gift icon comes back on the empty bar and the corner gift goes
     // (the offer hid the one and showed the other).

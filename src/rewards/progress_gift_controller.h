@@ -62,6 +62,7 @@ class ProgressGiftController : public engine::Component, public GiftScreen {
   void ScheduleGift();
   void ResetProgress();
   void SetBarText(float fill);
+  void ShowPercent(int percent);
   float StoredProgress() const;
   float _progressAmount = 0.07f;
   bool _isComesFromWheel = false;

@@ -3,6 +3,7 @@
 #include "audio/sfx_menager.h"
 #include "platform/device/player_prefs.h"
 #include "platform/engine/audio_source.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
@@ -67,7 +68,12 @@ void SettingsPanelController::RateThisApp() {
   if (!services->dialogs) return;
   // A phone's own rate dialog takes the player to the store by itself; the desktop dialog is a
   // plain one, so "Rate Now" opens the game's store page here. The other answers do nothing.
-  services->dialogs->ShowDialog(kRateTitle, kRateMessage, {kRateNow, kRateLater, kRateNoThanks},
+  const engine::TextService* texts = services->texts;
+  services->dialogs->ShowDialog(engine::Localised(texts, "ui.rate.title", kRateTitle),
+                                engine::Localised(texts, "ui.rate.message", kRateMessage),
+                                {engine::Localised(texts, "ui.rate.now", kRateNow),
+                                 engine::Localised(texts, "ui.rate.later", kRateLater),
+                                 engine::Localised(texts, "ui.rate.noThanks", kRateNoThanks)},
                                 [services](int choice) {
                                   if (choice == 0) OpenConfiguredWebPage(*services, kRateKey);
                                 });
@@ -79,8 +85,9 @@ void SettingsPanelController::Feedback() { OpenPage(kFeedbackKey); }
 void SettingsPanelController::Terms() { OpenPage(kTermsKey); }
 void SettingsPanelController::Privacy() { OpenPage(kPrivacyKey); }
 
-std::string SettingsPanelController::ShareMessage(const std::string& address) {
-  return "Can you beat these tricky puzzles? Play Lateral with me: " + address;
+std::string SettingsPanelController::ShareMessage(const engine::TextService* texts, const std::string& address) {
+  return engine::Localised(texts, "ui.share.message", "Can you beat these tricky puzzles? Play Lateral with me: {address}",
+                           {{"address", address}});
 }
 
 // A desktop has no share sheet: the dialog shows the game's address to pass on, and can open the
@@ -89,7 +96,10 @@ void SettingsPanelController::ShareGame() {
   engine::Services* services = &scene().services();
   const std::string address = ConfiguredWebPage(*services, kShareKey);
   if (address.empty() || !services->dialogs) return;
-  services->dialogs->ShowDialog(kShareTitle, ShareMessage(address), {kShareOpen, kShareClose},
+  const engine::TextService* texts = services->texts;
+  services->dialogs->ShowDialog(engine::Localised(texts, "ui.share.title", kShareTitle), ShareMessage(texts, address),
+                                {engine::Localised(texts, "ui.share.open", kShareOpen),
+                                 engine::Localised(texts, "ui.share.close", kShareClose)},
                                 [services](int choice) {
                                   if (choice == 0) OpenConfiguredWebPage(*services, kShareKey);
                                 });

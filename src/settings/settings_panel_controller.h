@@ -16,6 +16,7 @@
 namespace engine {
 class Image;
 class Registry;
+class TextService;
 }  // namespace engine
 
 namespace lateral {
@@ -30,7 +31,7 @@ class SettingsPanelController : public engine::Component {
   engine::Sprite buttonMusicOn, buttonMusicOff;
   engine::Sprite buttonVibrationOn, buttonVibrationOff;
 
-  // Dialog texts, as the player reads them.
+  // Dialog texts in English (the string tables hold them under ui.rate.* and ui.share.*).
   static constexpr const char* kRateTitle = "Rate This App";
   static constexpr const char* kRateMessage = "Please take a moment to rate this App";
   static constexpr const char* kRateNow = "Rate Now";
@@ -60,7 +61,7 @@ class SettingsPanelController : public engine::Component {
   void ShareGame();
 
   // The text of the share dialog for the game's address.
-  static std::string ShareMessage(const std::string& address);
+  static std::string ShareMessage(const engine::TextService* texts, const std::string& address);
 
  private:
   // Stores the flipped value, shows the matching picture; returns the new value.

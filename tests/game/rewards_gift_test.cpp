@@ -1,5 +1,5 @@
 // The progress gift in the real scene: the bar's text and rounding, filling by 7 per counted
-// level with the "%100" cap, the offer, taking the gift (the payout, the drain on closing),
+// level with the "100%" cap, the offer, taking the gift (the payout, the drain on closing),
 // declining it, the lucky wheel's gift box, and a damaged stored amount.
 //
 // Sections: rounding / the bar / the offer / taking the gift / declining / the wheel's box
@@ -83,8 +83,8 @@ TEST(GiftBar, TheSuccessPanelShowsTheStoredAmountCappedAtAFullBar) {
     const char* text;
     float fill;
   };
-  for (const Case& c : {Case{0, "%0", 0}, Case{7, "%7", 0.07f}, Case{49, "%49", 0.49f}, Case{98, "%98", 0.98f},
-                        Case{100, "%100", 1}, Case{105, "%100", 1}, Case{250, "%100", 1}}) {
+  for (const Case& c : {Case{0, "0%", 0}, Case{7, "7%", 0.07f}, Case{49, "49%", 0.49f}, Case{98, "98%", 0.98f},
+                        Case{100, "100%", 1}, Case{105, "100%", 1}, Case{250, "100%", 1}}) {
     SCOPED_TRACE(c.stored);
     GiftGame g(c.stored);
     g.gift->SetInitialValues();
@@ -98,20 +98,20 @@ TEST(GiftBar, FourteenCountedLevelsFillItBySevensAndTheFifteenthOffersTheGift) {
   GiftGame g(0);
   for (int level = 1; level <= 14; ++level) {
     g.CountLevel();
-    EXPECT_EQ(g.BarText(), "%" + std::to_string(7 * level)) << level;
+    EXPECT_EQ(g.BarText(), std::to_string(7 * level) + "%") << level;
     EXPECT_FLOAT_EQ(g.Stored(), 7.f * level);
     EXPECT_FALSE(g.game.Active("openGiftButton")) << level;
     EXPECT_NEAR(g.BarFill(), 0.07f * level, 1e-4);
   }
   g.CountLevel();
-  EXPECT_EQ(g.BarText(), "%100");
+  EXPECT_EQ(g.BarText(), "100%");
   EXPECT_FLOAT_EQ(g.Stored(), 105);
   EXPECT_TRUE(g.game.Active("openGiftButton"));
 }
 
 TEST(GiftBar, TheTextNeverReadsMoreThanAHundredWhileTheBarRuns) {
   struct Case {
-    float stored, next;  // the text is the base: a shown %100 plus 7, whatever was stored above it
+    float stored, next;  // the text is the base: a shown 100% plus 7, whatever was stored above it
   };
   for (const Case& c : {Case{98, 105}, Case{105, 107}}) {
     SCOPED_TRACE(c.stored);
@@ -121,11 +121,11 @@ TEST(GiftBar, TheTextNeverReadsMoreThanAHundredWhileTheBarRuns) {
     for (int frame = 0; frame < 66; ++frame) {
       g.game.Frames(1);
       const std::string text = g.BarText();
-      ASSERT_EQ(text.substr(0, 1), "%");
-      EXPECT_LE(std::stoi(text.substr(1)), 100) << "frame " << frame;
+      ASSERT_EQ(text.back(), '%');
+      EXPECT_LE(std::stoi(text), 100) << "frame " << frame;
       EXPECT_LE(g.BarFill(), 1);
     }
-    EXPECT_EQ(g.BarText(), "%100");
+    EXPECT_EQ(g.BarText(), "100%");
     EXPECT_FLOAT_EQ(g.Stored(), c.next);
   }
 }
@@ -134,7 +134,7 @@ TEST(GiftBar, ADamagedStoredAmountStartsTheBarFromEmpty) {
   engine::Debug::ClearLines();
   GiftGame g(std::numeric_limits<float>::quiet_NaN());
   g.gift->SetInitialValues();
-  EXPECT_EQ(g.BarText(), "%0");
+  EXPECT_EQ(g.BarText(), "0%");
   EXPECT_EQ(g.BarFill(), 0);
   const auto& lines = engine::Debug::Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
@@ -142,7 +142,7 @@ TEST(GiftBar, ADamagedStoredAmountStartsTheBarFromEmpty) {
   g.gift->ProgressToGift();
   g.game.Run(1.05);
   EXPECT_FLOAT_EQ(g.Stored(), 7);
-  EXPECT_EQ(g.BarText(), "%7");
+  EXPECT_EQ(g.BarText(), "7%");
 }
 
 // --- the offer ---------------------------------------------------------------------------------
@@ -200,12 +200,12 @@ TEST(GiftTaking, ThePanelPaysOneSecondAfterItOpensAndTheBarDrainsOnlyWhenItClose
   EXPECT_EQ(g.game.Find("GiftBox")->GetComponent<engine::Animator>()->currentState(), "Open");
   g.game.Run(3);
   EXPECT_FLOAT_EQ(g.Stored(), 105) << "kept until the panel closes";
-  EXPECT_EQ(g.BarText(), "%100");
+  EXPECT_EQ(g.BarText(), "100%");
 
   g.gift->CloseGetGiftPanel();
   g.game.Run(0.27);
   EXPECT_EQ(g.BarFill(), 0);
-  EXPECT_EQ(g.BarText(), "%0");
+  EXPECT_EQ(g.BarText(), "0%");
   EXPECT_TRUE(g.game.Active("getGiftPanel")) << "it shrinks away after the drain";
   g.game.Run(0.55);
   EXPECT_FALSE(g.game.Active("getGiftPanel"));
@@ -257,7 +257,7 @@ TEST(GiftDeclining, NoThanksEmptiesTheBarAtOnceAndBringsTheClaimBack) {
   const int lamps = g.Lamps();
   g.game.Tap("noThanksButton");
   EXPECT_FLOAT_EQ(g.Stored(), 0);
-  EXPECT_EQ(g.BarText(), "%0");
+  EXPECT_EQ(g.BarText(), "0%");
   EXPECT_EQ(g.BarFill(), 0);
   EXPECT_TRUE(g.game.Active("buttonClaim"));
   EXPECT_FALSE(g.game.Active("openGiftButton"));
@@ -286,7 +286,7 @@ TEST(GiftFromWheel, TheWheelsGiftBoxPaysTheSameWayAndLeavesTheBarAlone) {
   EXPECT_FALSE(g.game.Active("rewardType2")) << "the next opening must not show this payout";
   g.game.Run(1);
   EXPECT_FLOAT_EQ(g.Stored(), 63);
-  EXPECT_EQ(g.BarText(), "%63");
+  EXPECT_EQ(g.BarText(), "63%");
 }
 
 }  // namespace

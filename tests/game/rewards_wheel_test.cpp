@@ -148,7 +148,7 @@ TEST(WheelOpening, TheWheelTurnsOnceEveryFourSecondsFromTwentyTwoAndAHalfDegrees
 
 TEST(WheelOpening, TheSpinButtonReadsSpinAndNoThanksGrowsInAfterOneAndAHalfSeconds) {
   WheelGame w;
-  EXPECT_EQ(w.game.Text("buttonSpin"), "转 ");
+  EXPECT_EQ(w.game.Text("buttonSpin"), "Spin");
   EXPECT_TRUE(w.game.Active("buttonSpin"));
   w.game.Run(1.4);
   EXPECT_EQ(w.game.Scale("buttonWheelNoThanks").x, 0);
@@ -279,7 +279,7 @@ TEST(WheelSpin, ButtonsAreGoneDuringTheSpinAndComeBackAsSpinAgain) {
   EXPECT_FALSE(w.game.Active("buttonWheelNoThanks"));
   EXPECT_FALSE(w.game.Active("WheelPrizeDisplay"));
   w.game.Run(3.6);
-  EXPECT_EQ(w.game.Text("buttonSpin"), "重试    ");
+  EXPECT_EQ(w.game.Text("buttonSpin"), "Spin again");
   EXPECT_TRUE(w.game.Active("buttonWheelNoThanks"));
   w.game.Run(0.35);
   EXPECT_FLOAT_EQ(w.game.Scale("buttonSpin").x, 1);
@@ -296,7 +296,7 @@ TEST(WheelSpin, APanelHiddenMidSpinStillGrantsThePaidSpinAndReopensUsable) {
   EXPECT_EQ(w.Hints(), hints + 2);
   w.game.Find("panelWheel")->SetActive(true);
   EXPECT_FLOAT_EQ(w.game.Scale("buttonSpin").x, 1);
-  EXPECT_EQ(w.game.Text("buttonSpin"), "转 ");
+  EXPECT_EQ(w.game.Text("buttonSpin"), "Spin");
 }
 
 // --- prizes ------------------------------------------------------------------------------------

@@ -58,7 +58,7 @@ TEST(SpineLoading, OpeningALevelFromTheMapChangesOnlyTheLevelPlayed) {
 
   EXPECT_EQ(game.gm().CurrentActiveLevel, 3);
   EXPECT_EQ(game.gm().LastActiveLevel, 20);
-  EXPECT_EQ(game.Text("textLevelCounter"), "关卡3");
+  EXPECT_EQ(game.Text("textLevelCounter"), "Level 3");
   EXPECT_EQ(game.EventCount("LEVEL_3_LOADED"), 1);
   EXPECT_TRUE(Called("PlayButtonPopSound"));
   EXPECT_NE(game.gm().levelObj.get(), before);
@@ -321,7 +321,7 @@ TEST(SpineAdvanceLast, NextLevelAtTheLastLevelLoadsItAgain) {
   game.Tap("buttonNext");
   EXPECT_EQ(game.gm().CurrentActiveLevel, 101);
   EXPECT_EQ(game.EventCount("LEVEL_101_LOADED"), 2);
-  EXPECT_EQ(game.Text("textLevelCounter"), "关卡101");
+  EXPECT_EQ(game.Text("textLevelCounter"), "Level 101");
 }
 
 // --- the success panel -------------------------------------------------------------------------
@@ -392,7 +392,7 @@ TEST_F(SpineSuccessPanel, ContinueResetsThePanelAndTheButtonsAndLoadsTheNextLeve
   game.Tap("buttonNext");
   EXPECT_EQ(GameManager::gameState, GameState::Playing);
   EXPECT_EQ(game.gm().CurrentActiveLevel, 2);
-  EXPECT_EQ(game.Text("textLevelCounter"), "关卡2");
+  EXPECT_EQ(game.Text("textLevelCounter"), "Level 2");
   EXPECT_EQ(game.EventCount("LEVEL_2_LOADED"), 1);
   EXPECT_TRUE(Called("PlaySkipLevelSound"));
   EXPECT_NE(game.gm().levelObj.get(), solved);

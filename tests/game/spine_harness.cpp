@@ -23,9 +23,10 @@ namespace spine_test {
 
 namespace {
 
-HostOptions Options(const std::string& storePath) {
+HostOptions Options(const std::string& storePath, std::optional<engine::SystemLanguage> language) {
   HostOptions o = RealGameOptions();
   o.storePath = storePath;
+  if (language) o.language = language;
   return o;
 }
 
@@ -43,7 +44,8 @@ const std::string& FixtureLevelDir() {
   return dir;
 }
 
-SpineGame::SpineGame(const std::string& storePath) : host_(Options(storePath), RealGameHooks()) {
+SpineGame::SpineGame(const std::string& storePath, std::optional<engine::SystemLanguage> language)
+    : host_(Options(storePath, language), RealGameHooks()) {
   engine::Random::InitState(1);
   lateral::SFXMenager::ClearCalledOperations();
   host_.templates().AddOverlay("Levels/", FixtureLevelDir());

@@ -15,6 +15,7 @@
 
 #include "app/game_host.h"
 #include "platform/engine/math.h"
+#include "platform/engine/services.h"
 
 namespace engine {
 class GameObject;
@@ -36,7 +37,8 @@ class SpineGame {
   static constexpr double kFrame = 1.0 / 60;
 
   // `storePath` empty: a store in memory. Otherwise a save file that survives this object.
-  explicit SpineGame(const std::string& storePath = "");
+  // `language`: the phone's (English when none).
+  explicit SpineGame(const std::string& storePath = "", std::optional<engine::SystemLanguage> language = std::nullopt);
   ~SpineGame();
   SpineGame(const SpineGame&) = delete;
   SpineGame& operator=(const SpineGame&) = delete;

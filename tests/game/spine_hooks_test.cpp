@@ -50,7 +50,7 @@ TEST(SpineHooks, TheStartLevelIsLoadedAndTheStoredProgressKept) {
   EXPECT_EQ(game.gm().CurrentActiveLevel, 7);
   EXPECT_EQ(game.gm().LastActiveLevel, 30);
   EXPECT_EQ(game.store().GetInt("LevelCounter"), 30);
-  EXPECT_EQ(game.Text("textLevelCounter"), "关卡7");
+  EXPECT_EQ(game.Text("textLevelCounter"), "Level 7");
   EXPECT_EQ(game.host().levelRoot(), game.gm().levelObj.get());
   EXPECT_EQ(game.host().levelRoot()->parent(), game.Find("gameArea"));
 }

@@ -35,7 +35,7 @@ TEST(SpineStore, FirstStartWritesTheSevenDefaultsAndShowsThem) {
   EXPECT_FALSE(game.Active("skipCounterObject"));
   EXPECT_EQ(game.gm().CurrentActiveLevel, 1);
   EXPECT_EQ(game.gm().LastActiveLevel, 1);
-  EXPECT_EQ(game.Text("textLevelCounter"), "关卡1");
+  EXPECT_EQ(game.Text("textLevelCounter"), "Level 1");
   EXPECT_EQ(game.EventCount("LEVEL_1_LOADED"), 1);
 }
 
@@ -50,7 +50,7 @@ TEST(SpineStore, AStoreWithALevelCounterIsNotGivenDefaults) {
   EXPECT_EQ(game.store().GetInt("PointCounter"), 0);
   EXPECT_EQ(game.Text("textLampInGame"), "0");
   EXPECT_EQ(game.gm().CurrentActiveLevel, 4);
-  EXPECT_EQ(game.Text("textLevelCounter"), "关卡4");
+  EXPECT_EQ(game.Text("textLevelCounter"), "Level 4");
 }
 
 TEST(SpineStore, HintAndSkipBadgesShowTheCountAndHideAtZero) {
@@ -147,7 +147,7 @@ TEST_F(SpineRestart, CountersAndTheLevelReachedSurviveARestart) {
   SpineGame second(path_);
   second.Start();
   EXPECT_EQ(second.gm().CurrentActiveLevel, 2);
-  EXPECT_EQ(second.Text("textLevelCounter"), "关卡2");
+  EXPECT_EQ(second.Text("textLevelCounter"), "Level 2");
   EXPECT_EQ(second.Text("textLampInGame"), "75");
   EXPECT_EQ(second.store().GetInt("HintCounter"), 0);
   EXPECT_TRUE(second.Active("skipCounterObject"));

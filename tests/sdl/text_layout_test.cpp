@@ -22,10 +22,11 @@ class FakeFaces : public sdl::FaceChooser {
   bool Provides(int face, char32_t c) override {
     if (face == kCjk) return c < 0x80 || sdl::IsBreakableCjk(c);
     if (face == kLatin) return c < 0x250;
-    if (face == kArabic) return c == ' ' || (c >= 0x0600 && c <= 0x06FF);
+    if (face == kArabic) return c == ' ' || (c >= '0' && c <= '9') || (c >= 0x0600 && c <= 0x06FF);
     return false;
   }
   bool IsEmojiFace(int face) const override { return face == kEmoji; }
+  bool IsRightToLeftFace(int face) const override { return face == kArabic; }
 };
 
 using Lines = std::vector<std::vector<std::pair<int, std::string>>>;
@@ -90,6 +91,39 @@ TEST(TextLayoutTest, MalformedBytesDecodeAsReplacementsAndKeepTheirPlace) {
   const Lines lines = Layout("a\xff" "b", 0);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0][0].second, "a\xff" "b");
+}
+
+// --- right to left ---------------------------------------------------------------------------
+
+TEST(RightToLeft, ATextReadsRightToLeftWhenItsFirstLetterIsArabic) {
+  const std::pair<const char*, bool> cases[] = {
+      {"مرحبا", true},   {"12 كغ", true},         {"🎁 مرحبا", true}, {"Level كغ", false},
+      {"关卡 مرحبا", false}, {"Уровень 1", false}, {"12 %", false},    {"", false},
+  };
+  for (const auto& [text, rightToLeft] : cases) EXPECT_EQ(sdl::IsRightToLeftText(text), rightToLeft) << text;
+}
+
+TEST(RightToLeft, PiecesAreDrawnFromTheRightAndNumbersKeepTheirOrder) {
+  struct Case {
+    std::string name, text;
+    std::vector<std::string> drawnFromLeft;
+  };
+  const Case cases[] = {
+      {"a number after a word goes to its left", "المستوى 12", {"12", "المستوى "}},
+      {"a number first goes to the right", "1 كغ", {"كغ", "1 "}},
+      {"a Latin phrase keeps its own order inside", "مرحبا Lateral 2 عالم", {"عالم", "Lateral 2 ", "مرحبا "}},
+      {"one Arabic run is one piece", "أيهما أثقل؟", {"أيهما أثقل؟"}},
+  };
+  FakeFaces faces;
+  const sdl::MeasureText measure = [](int, std::string_view run) { return 10.f * static_cast<float>(run.size()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<sdl::TextLine> lines = sdl::LayoutText(c.text, faces, measure, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    std::vector<std::string> drawn;
+    for (size_t i : sdl::VisualOrder(lines[0], faces, sdl::IsRightToLeftText(c.text))) drawn.push_back(lines[0].pieces[i].text);
+    EXPECT_EQ(drawn, c.drawnFromLeft);
+  }
 }
 
 }  // namespace

@@ -93,4 +93,18 @@ TEST(SdlDialogs, WithoutASystemMessageBoxTheDialogIsShownInTheGame) {
   engine::Debug::SetEcho(true);
 }
 
+TEST(SdlDialogs, TextsBeyondLatinAreShownInTheGameEvenWithADesktop) {
+  // The system box has no shaping and no font fallback; the in-game dialog has both. (A Latin
+  // title would open a real system box on a desktop, so it is not tried here.)
+  for (const char* title : {"قيّم التطبيق", "アプリを評価", "앱 평가", "Оцените", "评价"}) {
+    SCOPED_TRACE(title);
+    RecordingInGameDialog fallback;
+    services::SdlDialogs dialogs(&fallback);
+    int choice = -5;
+    dialogs.ShowDialog(title, "...", {"OK"}, [&](int chosen) { choice = chosen; });
+    EXPECT_EQ(fallback.shownTitle, title);
+    EXPECT_EQ(choice, 2);
+  }
+}
+
 }  // namespace

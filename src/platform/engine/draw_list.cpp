@@ -8,6 +8,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/services.h"
 
 namespace engine {
 
@@ -164,6 +165,8 @@ void AddTree(const GameObject* o, DrawList& out) {
 
 void BuildDrawList(Scene& scene, DrawList& out) {
   out.items.clear();
+  const TextService* texts = scene.services().texts;
+  out.textLanguage = texts ? texts->languageCode() : "en";
   static thread_local std::vector<GameObject*> order;
   CollectDrawOrder(scene, order);
   for (const GameObject* o : order) AddObject(o, o->activeInHierarchy(), out);

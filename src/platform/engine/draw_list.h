@@ -42,6 +42,7 @@ struct DrawItem {
 
 struct DrawList {
   Color clearColor{0.09f, 0.10f, 0.16f, 1};
+  std::string textLanguage = "en";  // the string table shown: picks the Chinese, Japanese or Korean font
   std::vector<DrawItem> items;
 
   // Equal lists show the same picture: a front end need not draw the second one again.

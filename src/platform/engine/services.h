@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -175,6 +176,16 @@ class LocaleService {
   virtual SystemLanguage systemLanguage() const = 0;
 };
 
+// The texts a player reads, from the string table of the chosen language (assets/strings/).
+class TextService {
+ public:
+  virtual ~TextService() = default;
+  virtual const std::string& languageCode() const = 0;  // "en", "ar", ... (the table's file name)
+  // The chosen language's text for `key`, else the English one; null when neither table has it.
+  virtual const std::string* Find(std::string_view key) const = 0;
+  virtual const std::string* FindEnglish(std::string_view key) const = 0;
+};
+
 class DisplayService {
  public:
   virtual ~DisplayService() = default;
@@ -207,6 +218,7 @@ struct Services {
   LocaleService* locale = nullptr;
   DisplayService* display = nullptr;
   ConfigService* config = nullptr;
+  TextService* texts = nullptr;  // may be null in tests that build services by hand: texts stay English
 };
 
 }  // namespace engine

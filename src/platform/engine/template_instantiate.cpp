@@ -3,11 +3,13 @@
 #include <unordered_map>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/template.h"
 #include "platform/engine/template_check.h"
+#include "platform/engine/widgets.h"
 
 namespace engine {
 
@@ -172,7 +174,10 @@ GameObject* InstantiateTemplate(Scene& scene, const std::shared_ptr<const Templa
   GameObject* root = MakeObjects(scene, tmpl, node, parent, ctx);
   std::vector<MadeComponent> made;
   MakeComponents(scene.registry(), *tmpl, node, root, made);
-  for (const MadeComponent& m : made) ApplyValues(*tmpl, m, ctx);
+  for (const MadeComponent& m : made) {
+    ApplyValues(*tmpl, m, ctx);
+    if (auto* label = dynamic_cast<Text*>(m.component)) LocaliseTemplateText(*label);
+  }
   scene.AwakeTree(root);
   return root;
 }

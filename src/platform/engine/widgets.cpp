@@ -168,6 +168,7 @@ void RegisterWidgetTypes(Registry& r) {
   r.Class<Text>("Text")
       .Base<Graphic>()
       .Field("text", &Text::text)
+      .Field("textKey", &Text::textKey)
       .Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment)
       .Field("bold", &Text::bold)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/callback_list.h"
@@ -52,6 +53,9 @@ class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }  // labels let touches through to what is behind them
   std::string text;
+  std::string textKey;               // the key of `text` in the string tables; "" for numbers and names
+  // Values of the key's {placeholders}, kept so that the English wording can be rebuilt.
+  std::vector<std::pair<std::string, std::string>> textArgs;
   float fontSize = 56;               // pixels
   TextAlign alignment = TextAlign::MiddleCenter;
   bool bold = false;

@@ -113,6 +113,10 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) 
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   const SDL_Rect area = box.area();
   SDL_RenderFillRect(renderer_, &area);
+  if (list.textLanguage != language_) {
+    language_ = list.textLanguage;
+    fonts_.SetLanguage(language_);
+  }
   DrawItems(list.items, box);
 }
 
@@ -314,13 +318,13 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
   int px = static_cast<int>(std::lround(item.fontSize * box.scale()));
   if (px < 1) return;
   const Frame frame = FrameFromCorners(item.corners);
-  float boxWidth = frame.width() * box.scale();
+  float boxWidthF = frame.width() * box.scale(), boxHeightF = frame.height() * box.scale();
   // A label growing or shrinking (a pulsing button's) is rasterised at size steps and scaled
   // when drawn, like a picture, instead of at every pixel size it passes through.
   float drawnScale = 1;
   const float degrees = std::atan2(frame.right.y, frame.right.x) * 180.f / engine::kPi;
   if (!exactSizes_ && item.source) {
-    const bool changing = Changing(drawnTexts_, item.source, px, static_cast<int>(std::ceil(boxWidth)), degrees,
+    const bool changing = Changing(drawnTexts_, item.source, px, static_cast<int>(std::ceil(boxWidthF)), degrees,
                                    ToRgba(item.color), 1);
     DrawnSize& drawn = drawnTexts_[item.source];
     if (changing) {
@@ -328,11 +332,13 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
                                                                                 : SizeStep(static_cast<float>(px));
       drawnScale = static_cast<float>(sized) / px;
       px = sized;
-      boxWidth *= drawnScale;
+      boxWidthF *= drawnScale;
+      boxHeightF *= drawnScale;
     }
     drawn.textureWidth = px;
   }
-  const int wrap = item.wrap && boxWidth >= 1 ? static_cast<int>(std::ceil(boxWidth)) : 0;
+  const int boxWidth = static_cast<int>(std::ceil(boxWidthF - 0.01f));
+  const int boxHeight = static_cast<int>(std::ceil(boxHeightF - 0.01f));
   const int column = static_cast<int>(item.alignment) % 3;  // left, centre, right
   const int row = static_cast<int>(item.alignment) / 3;     // upper, middle, lower
   const Rgba rgb = ToRgba(item.color);
@@ -342,20 +348,24 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
   style.bold = item.bold;
   style.outline = item.outline;
   style.color = {item.color.r, item.color.g, item.color.b, 1};
-  style.wrapWidth = wrap;
   style.align = column;
-  const std::string key = "t|" + std::to_string(px) + "|" + (item.bold ? "b" : "") + (item.outline ? "o" : "") + "|" +
-                          std::to_string(rgb.r) + "," + std::to_string(rgb.g) + "," + std::to_string(rgb.b) + "|" +
-                          std::to_string(wrap) + "|" + std::to_string(column) + "|" + item.text;
-  const TextureCache::Entry& entry = cache_.Get(key, [&] { return RenderText(fonts_, item.text, style); });
+  const std::string key = "t|" + language_ + "|" + std::to_string(px) + "|" + (item.bold ? "b" : "") +
+                          (item.outline ? "o" : "") + (item.wrap ? "w" : "") + "|" + std::to_string(rgb.r) + "," +
+                          std::to_string(rgb.g) + "," + std::to_string(rgb.b) + "|" + std::to_string(boxWidth) + "x" +
+                          std::to_string(boxHeight) + "|" + std::to_string(column) + "|" + item.text;
+  const TextureCache::Entry& entry = cache_.Get(key, [&] {
+    return RenderText(fonts_, item.text, FitText(fonts_, item.text, style, item.wrap, boxWidth, boxHeight).style);
+  });
   if (!entry.texture) return;
 
-  // The text block inside the item's rectangle, by alignment; it may overflow the rectangle.
+  // The text block inside the item's rectangle, by alignment (mirrored for right-to-left text); it
+  // overflows the rectangle only when even the smallest size does not fit.
+  const int placed = IsRightToLeftText(item.text) && column != 1 ? 2 - column : column;
   const float w = frame.width(), h = frame.height();
   const Vec2 ux = w > 1e-4f ? frame.right / w : Vec2{1, 0};
   const Vec2 uy = h > 1e-4f ? frame.up / h : Vec2{-ux.y, ux.x};
   const float tw = entry.width / box.scale() / drawnScale, th = entry.height / box.scale() / drawnScale;
-  const float x0 = column == 0 ? 0 : column == 2 ? w - tw : (w - tw) / 2;
+  const float x0 = placed == 0 ? 0 : placed == 2 ? w - tw : (w - tw) / 2;
   const float y0 = row == 0 ? h - th : row == 2 ? 0 : (h - th) / 2;
   const Frame block{frame.origin + ux * x0 + uy * y0, ux * tw, uy * th};
   DrawFilled(entry.texture, block, {}, {1, 1, 1, item.color.a}, box);

@@ -94,6 +94,7 @@ class DrawListRenderer {
   std::string error_;
   std::shared_ptr<const engine::PictureCatalogue> catalogue_;
   FontSet fonts_;
+  std::string language_ = "en";  // the string table shown (fonts_ picks its CJK face by it)
   PictureRasterizer pictures_;
   TextureCache cache_;
   bool exactSizes_ = false;

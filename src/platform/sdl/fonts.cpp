@@ -95,6 +95,7 @@ class FontSet::BoundChooser : public FaceChooser {
   int FaceFor(char32_t c, bool emoji) override { return set_.FaceFor(c, emoji, bold_); }
   bool Provides(int face, char32_t c) override { return set_.Provides(face, c); }
   bool IsEmojiFace(int face) const override { return set_.IsEmoji(face); }
+  bool IsRightToLeftFace(int face) const override { return set_.IsRightToLeft(face); }
 
  private:
   FontSet& set_;
@@ -114,16 +115,31 @@ FontSet::FontSet()
     error_ = "fontconfig could not start";
     return;
   }
-  struct Wanted { const char* family; bool rightToLeft; };
-  static constexpr Wanted kChain[] = {{"Noto Sans", false}, {"Noto Sans CJK SC", false}, {"Noto Sans Arabic", true}};
-  for (const Wanted& wanted : kChain) {
+  BuildChains();
+  emojiFace_ = AddFace("Noto Color Emoji", false, true, false);
+  if (regularChain_.empty()) error_ = "fontconfig found no font for text (install fonts-noto-core)";
+}
+
+// Han characters take their shapes from the language: Japanese and Korean forms differ from the
+// simplified Chinese ones, so the CJK face follows the string table shown.
+void FontSet::SetLanguage(std::string_view code) {
+  const char* cjk = code == "ja" ? "Noto Sans CJK JP" : code == "ko" ? "Noto Sans CJK KR" : "Noto Sans CJK SC";
+  if (cjkFamily_ == cjk || !ttfStarted_ || !FontconfigReady()) return;
+  cjkFamily_ = cjk;
+  BuildChains();
+}
+
+void FontSet::BuildChains() {
+  regularChain_.clear();
+  boldChain_.clear();
+  struct Wanted { std::string family; bool rightToLeft; };
+  const Wanted chain[] = {{"Noto Sans", false}, {cjkFamily_, false}, {"Noto Sans Arabic", true}};
+  for (const Wanted& wanted : chain) {
     for (bool bold : {false, true}) {
-      const int face = AddFace(std::string(wanted.family) + (bold ? ":bold" : ""), bold, false, wanted.rightToLeft);
+      const int face = AddFace(wanted.family + (bold ? ":bold" : ""), bold, false, wanted.rightToLeft);
       if (face >= 0) (bold ? boldChain_ : regularChain_).push_back(face);
     }
   }
-  emojiFace_ = AddFace("Noto Color Emoji", false, true, false);
-  if (regularChain_.empty()) error_ = "fontconfig found no font for text (install fonts-noto-core)";
 }
 
 FaceChooser& FontSet::Chooser(bool bold) { return bold ? *boldChooser_ : *regularChooser_; }

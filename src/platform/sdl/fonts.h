@@ -33,6 +33,8 @@ class FontSet {
 
   // A chooser for regular or bold text.
   FaceChooser& Chooser(bool bold);
+  // The language shown ("en", "ja", ...): picks the Chinese, Japanese or Korean face.
+  void SetLanguage(std::string_view code);
 
   bool IsEmoji(int face) const { return faces_.at(face).emoji; }
   bool IsRightToLeft(int face) const { return faces_.at(face).rightToLeft; }
@@ -65,6 +67,7 @@ class FontSet {
   };
   class BoundChooser;
 
+  void BuildChains();
   int AddFace(const std::string& pattern, bool bold, bool emoji, bool rightToLeft);
   int AddFaceFile(const std::string& file, int faceIndex, int weight, bool bold, bool emoji, bool rightToLeft);
   TTF_Font* Open(int face);
@@ -73,6 +76,7 @@ class FontSet {
   std::string error_;
   std::vector<Face> faces_;
   std::vector<int> regularChain_, boldChain_;  // tried in order for ordinary characters
+  std::string cjkFamily_ = "Noto Sans CJK SC";
   int emojiFace_ = -1;
   std::map<std::pair<char32_t, bool>, int> fallbackByChar_;  // fontconfig's pick for other characters
   std::unique_ptr<BoundChooser> regularChooser_, boldChooser_;

@@ -17,6 +17,19 @@ bool IsNeutral(char32_t c) {
   return IsSpace(c) || InRange(c, 0x21, 0x40) || InRange(c, 0x5B, 0x60) || InRange(c, 0x7B, 0x7E);
 }
 
+bool IsDigit(char32_t c) { return InRange(c, '0', '9'); }
+
+bool IsArabicLetter(char32_t c) {
+  return InRange(c, 0x0600, 0x06FF) || InRange(c, 0x0750, 0x077F) || InRange(c, 0x08A0, 0x08FF) ||
+         InRange(c, 0xFB50, 0xFDFF) || InRange(c, 0xFE70, 0xFEFF);
+}
+
+// A letter of a left-to-right script: Latin, Greek, Cyrillic, Chinese, Japanese, Korean...
+bool IsLeftToRightLetter(char32_t c) {
+  return InRange(c, 'A', 'Z') || InRange(c, 'a', 'z') || InRange(c, 0x00C0, 0x024F) || InRange(c, 0x0370, 0x052F) ||
+         InRange(c, 0x3040, 0x30FF) || InRange(c, 0x3400, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF);
+}
+
 struct Cluster {
   size_t begin = 0, end = 0;  // bytes
   int face = 0;
@@ -44,7 +57,8 @@ std::vector<Cluster> MakeClusters(std::string_view text, FaceChooser& faces) {
       cluster.breaksAround = emoji || IsBreakableCjk(c);
       cluster.neverStarts = NeverStartsLine(c);
       if (!emoji && IsNeutral(c) && !clusters.empty() && !clusters.back().newline &&
-          !faces.IsEmojiFace(clusters.back().face) && faces.Provides(clusters.back().face, c))
+          !faces.IsEmojiFace(clusters.back().face) &&
+          !(IsDigit(c) && faces.IsRightToLeftFace(clusters.back().face)) && faces.Provides(clusters.back().face, c))
         cluster.face = clusters.back().face;
       else
         cluster.face = faces.FaceFor(c, emoji);
@@ -137,6 +151,37 @@ std::vector<CodePoint> DecodeUtf8(std::string_view text) {
     i += length;
   }
   return out;
+}
+
+bool IsRightToLeftText(std::string_view text) {
+  for (const CodePoint& cp : DecodeUtf8(text)) {
+    if (IsArabicLetter(cp.value)) return true;
+    if (IsLeftToRightLetter(cp.value)) return false;
+  }
+  return false;
+}
+
+std::vector<size_t> VisualOrder(const TextLine& line, const FaceChooser& faces, bool rightToLeft) {
+  std::vector<size_t> order;
+  const size_t n = line.pieces.size();
+  if (!rightToLeft) {
+    for (size_t i = 0; i < n; ++i) order.push_back(i);
+    return order;
+  }
+  // Right to left: from the last piece back, a group of left-to-right pieces kept in its order.
+  auto leftToRight = [&](size_t i) {
+    const int face = line.pieces[i].face;
+    return !faces.IsRightToLeftFace(face) && !faces.IsEmojiFace(face);
+  };
+  size_t end = n;
+  while (end > 0) {
+    size_t begin = end - 1;
+    if (leftToRight(begin))
+      while (begin > 0 && leftToRight(begin - 1)) --begin;
+    for (size_t i = begin; i < end; ++i) order.push_back(i);
+    end = begin;
+  }
+  return order;
 }
 
 bool StartsEmoji(char32_t c, char32_t next) {

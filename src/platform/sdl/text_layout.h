@@ -34,6 +34,7 @@ class FaceChooser {
   virtual int FaceFor(char32_t c, bool emoji) = 0;
   virtual bool Provides(int face, char32_t c) = 0;
   virtual bool IsEmojiFace(int face) const = 0;
+  virtual bool IsRightToLeftFace(int face) const { return false; }  // shaped right to left (Arabic)
 };
 
 struct TextPiece {
@@ -49,6 +50,16 @@ struct TextLine {
 using MeasureText = std::function<float(int face, std::string_view text)>;
 
 // `maxWidth` <= 0 means no wrapping (lines end only at '\n'). Trailing spaces of a line are dropped.
+// Digits inside right-to-left text get a run of their own, so that they still read left to right.
 std::vector<TextLine> LayoutText(std::string_view text, FaceChooser& faces, const MeasureText& measure, float maxWidth);
+
+// Whether a text reads right to left: its first letter is Arabic (digits, spaces, punctuation and
+// emoji do not decide). Such a text is aligned to the right where others are aligned to the left.
+bool IsRightToLeftText(std::string_view text);
+
+// The order to draw a line's pieces in from the left. A right-to-left text draws its pieces from
+// the right, except that neighbouring left-to-right pieces (a number, a Latin word) keep their
+// own order; each right-to-left piece is shaped right to left by its face.
+std::vector<size_t> VisualOrder(const TextLine& line, const FaceChooser& faces, bool rightToLeft);
 
 }  // namespace sdl

@@ -1,7 +1,9 @@
 #include "platform/services/ad_overlay.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/localised_text.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/services.h"
 #include "platform/engine/widgets.h"
 #include "platform/services/overlay_widgets.h"
 
@@ -12,7 +14,9 @@ constexpr engine::Color kScreen{0.03f, 0.03f, 0.05f, 0.96f};
 constexpr engine::Color kLight{0.95f, 0.95f, 0.97f, 1};
 constexpr engine::Vec2 kFullScreen{1080, 1920};
 
-std::string CountdownText(int seconds) { return "Reward in " + std::to_string(seconds) + " s"; }
+void ShowCountdown(engine::Text& text, int seconds) {
+  engine::ShowLocalised(text, "ui.video.countdown", "Reward in {n} s", {{"n", std::to_string(seconds)}});
+}
 }  // namespace
 
 SceneAdOverlay::SceneAdOverlay(engine::Scene& scene) : scene_(scene) {}
@@ -34,10 +38,15 @@ void SceneAdOverlay::Build() {
   };
   scene_.InitializeComponent(catcher);
 
-  MakeText(root, "AdOverlayTitle", {0, 560}, {960, 120}, "Rewarded video", 64, kLight)->bold = true;
-  countdown_ = MakeText(root, "AdOverlayCountdown", {0, 0}, {960, 200}, CountdownText(5), 96, kLight);
+  engine::Text* title = MakeText(root, "AdOverlayTitle", {0, 560}, {960, 120}, "", 64, kLight);
+  title->bold = true;
+  engine::ShowLocalised(*title, "ui.video.adTitle", "Rewarded video");
+  engine::Text* countdown = MakeText(root, "AdOverlayCountdown", {0, 0}, {960, 200}, "", 96, kLight);
+  ShowCountdown(*countdown, 5);
+  countdown_ = countdown;
 
-  engine::Button* close = MakeButton(root, "buttonCloseVideo", {380, 820}, {240, 120}, "Close", kLight, [weak] {
+  const std::string closeLabel = engine::Localised(scene_.services().texts, "ui.video.close", "Close");
+  engine::Button* close = MakeButton(root, "buttonCloseVideo", {380, 820}, {240, 120}, closeLabel, kLight, [weak] {
     if (auto c = weak.lock(); c && c->onClose) c->onClose();
   });
   closeButton_ = close->gameObject();
@@ -52,11 +61,11 @@ void SceneAdOverlay::Show(std::function<void()> onClick, std::function<void()> o
 }
 
 void SceneAdOverlay::SetSecondsLeft(int seconds) {
-  if (engine::Text* t = countdown_.get()) t->text = CountdownText(seconds);
+  if (engine::Text* t = countdown_.get()) ShowCountdown(*t, seconds);
 }
 
 void SceneAdOverlay::ShowCloseButton() {
-  if (engine::Text* t = countdown_.get()) t->text = "Reward received";
+  if (engine::Text* t = countdown_.get()) engine::ShowLocalised(*t, "ui.video.rewardReceived", "Reward received");
   if (engine::GameObject* close = closeButton_.get()) close->SetActive(true);
 }
 

@@ -12,7 +12,20 @@ namespace services {
 
 namespace {
 constexpr size_t kMaxButtons = 3;
+
+// The system message box draws with the desktop's plain fonts, without shaping or fallback: it
+// shows Latin text only. Anything beyond Latin (Cyrillic, Arabic, Chinese...) goes to the
+// in-game dialog, which draws every script.
+bool OnlyLatin(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) continue;
+    if (b < 0xC2 || b > 0xC9) return false;  // a character from U+0250 on (or malformed)
+    ++i;                                      // the one continuation byte of U+0080..U+024F
+  }
+  return true;
 }
+}  // namespace
 
 void SdlDialogs::ShowDialog(const std::string& title, const std::string& message,
                             const std::vector<std::string>& buttons, std::function<void(int)> onChoice) {
@@ -31,6 +44,12 @@ void SdlDialogs::ShowDialog(const std::string& title, const std::string& message
                                static_cast<int>(data.size()),
                                data.data(),
                                nullptr};
+  const bool latin = OnlyLatin(title) && OnlyLatin(message) &&
+                     std::all_of(shown.begin(), shown.end(), [](const std::string& b) { return OnlyLatin(b); });
+  if (!latin && fallback_) {
+    fallback_->Show(title, message, shown, std::move(onChoice));
+    return;
+  }
   int choice = -1;
   if (SDL_ShowMessageBox(&box, &choice) == 0) {
     if (onChoice) onChoice(choice);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/engine/localised_text.h"
 #include "platform/engine/log.h"
 #include "platform/engine/stored_value.h"
 #include "platform/services/sqlite_database.h"
@@ -192,24 +193,46 @@ void RemoveLeftovers(const std::string& path) {
     for (const char* suffix : {"", "-journal"}) fs::remove(base + suffix, ec);
 }
 
-// Player messages: plain words, no paths beyond the file's own name.
-constexpr const char* kRestored = "Your progress was restored from a backup.";
-std::string RestoredMessage(const std::string& aside) {
-  if (aside.empty()) return kRestored;
-  return std::string(kRestored) + " The damaged save was kept as " + FileName(aside) + ".";
+// Player messages: plain words, no paths beyond the file's own name. Each sentence has its key in
+// the string tables, where {file} stands for the name of the damaged file kept aside.
+struct NoticeText {
+  const char* key;
+  const char* english;
+};
+constexpr NoticeText kRestored{"ui.save.restored", "Your progress was restored from a backup."};
+constexpr NoticeText kKeptAs{"ui.save.keptAs", "The damaged save was kept as {file}."};
+constexpr NoticeText kStartOver{"ui.save.startOver",
+                                "Your saved game was damaged and could not be restored, so the game starts over. "
+                                "The damaged file was kept as {file}."};
+constexpr NoticeText kInUse{"ui.save.inUse",
+                            "Your saved game is in use by another copy of Lateral. You can play, but progress from "
+                            "this session will not be saved."};
+constexpr NoticeText kUnreadable{"ui.save.unreadable",
+                                 "Your saved game can't be opened on this device. You can play, but progress from "
+                                 "this session will not be saved."};
+constexpr NoticeText kStuck{"ui.save.stuck",
+                            "Your saved game could not be set aside. You can play, but progress from this session "
+                            "will not be saved."};
+
+// Adds a sentence to what the player is told (after what is there already).
+void Tell(StoreOpenResult& r, const NoticeText& text, const std::string& aside = "") {
+  StoreNotice notice{text.key, text.english, aside.empty() ? "" : FileName(aside)};
+  const std::string sentence = engine::FillPlaceholders(notice.english, {{"file", notice.file}});
+  r.playerMessage += (r.playerMessage.empty() ? "" : " ") + sentence;
+  r.notices.push_back(std::move(notice));
 }
-std::string StartOverMessage(const std::string& aside) {
-  return "Your saved game was damaged and could not be restored, so the game starts over. The damaged file was "
-         "kept as " + FileName(aside) + ".";
+// The restore, said first, with the damaged file's name when one was kept.
+void TellRestored(StoreOpenResult& r, const std::string& aside) {
+  StoreOpenResult told;
+  Tell(told, kRestored);
+  if (!aside.empty()) Tell(told, kKeptAs, aside);
+  if (!r.playerMessage.empty()) {
+    told.playerMessage += " " + r.playerMessage;
+    for (StoreNotice& n : r.notices) told.notices.push_back(std::move(n));
+  }
+  r.playerMessage = std::move(told.playerMessage);
+  r.notices = std::move(told.notices);
 }
-constexpr const char* kInUseMessage =
-    "Your saved game is in use by another copy of Lateral. You can play, but progress from this session will "
-    "not be saved.";
-constexpr const char* kUnreadableMessage =
-    "Your saved game can't be opened on this device. You can play, but progress from this session will not be "
-    "saved.";
-constexpr const char* kStuckMessage =
-    "Your saved game could not be set aside. You can play, but progress from this session will not be saved.";
 
 // What went wrong with a save, for the player and the log.
 std::string SaveProblemText(int rc) {
@@ -246,7 +269,7 @@ StoreOpenResult SqliteStore::Open(const std::string& path, const StoreOptions& o
     engine::Debug::LogError("store: " + FileName(path) + " is locked by another program (" + main.detail + ")");
     StoredValues seed = backup.Usable(options) ? std::move(backup.values) : StoredValues{};
     StoreOpenResult r = OpenInMemory(path, options, "the save file is in use by another program", std::move(seed));
-    r.playerMessage = kInUseMessage;
+    Tell(r, kInUse);
     return r;
   }
   if (main.verdict == Verdict::Good) main.detail = "it holds no saved progress";
@@ -259,7 +282,7 @@ StoreOpenResult SqliteStore::Open(const std::string& path, const StoreOptions& o
     case Verdict::Unreadable: {
       engine::Debug::LogError("store: cannot open " + FileName(path) + " (" + main.detail + ")");
       StoreOpenResult r = OpenInMemory(path, options, "the save file cannot be opened");
-      r.playerMessage = kUnreadableMessage;
+      Tell(r, kUnreadable);
       return r;
     }
     case Verdict::Damaged: break;
@@ -272,7 +295,7 @@ StoreOpenResult SqliteStore::Open(const std::string& path, const StoreOptions& o
   if (!MoveDatabaseAside(path, aside, &error)) {
     engine::Debug::LogError("store: could not move the damaged save aside: " + error);
     StoreOpenResult r = OpenInMemory(path, options, "the damaged save file could not be moved aside");
-    r.playerMessage = kStuckMessage;
+    Tell(r, kStuck);
     return r;
   }
   if (backup.verdict == Verdict::Damaged) {
@@ -281,7 +304,7 @@ StoreOpenResult SqliteStore::Open(const std::string& path, const StoreOptions& o
       engine::Debug::LogError("store: could not move the damaged backup aside: " + error);
   }
   StoreOpenResult r = OpenFresh(path, options, {});
-  if (r.playerMessage.empty()) r.playerMessage = StartOverMessage(aside);
+  if (r.playerMessage.empty()) Tell(r, kStartOver, aside);
   return r;
 }
 
@@ -308,7 +331,7 @@ StoreOpenResult SqliteStore::FromFile(const std::string& path, const StoreOption
       store->Set(key, std::move(repaired));
     }
   }
-  return {std::move(store), ""};
+  return {std::move(store), "", {}};
 }
 
 StoreOpenResult SqliteStore::RestoreFromBackup(const std::string& path, const StoreOptions& options, Opened& main,
@@ -324,7 +347,8 @@ StoreOpenResult SqliteStore::RestoreFromBackup(const std::string& path, const St
       engine::Debug::LogError("store: could not move the save aside: " + error);
       StoreOpenResult r = OpenInMemory(path, options, "the save file could not be replaced by its backup",
                                        std::move(backup.values));
-      r.playerMessage = std::string(kRestored) + " " + kStuckMessage;
+      Tell(r, kStuck);
+      TellRestored(r, "");
       return r;
     }
   } else {
@@ -349,7 +373,7 @@ StoreOpenResult SqliteStore::RestoreFromBackup(const std::string& path, const St
         engine::Debug::Log("store: restored " + FileName(path) + " from " + FileName(backupPath));
         StoreOpenResult r = FromFile(path, options, std::move(restored));
         r.store->backupDue_ = false;  // the backup is this very save
-        r.playerMessage = RestoredMessage(aside);
+        TellRestored(r, aside);
         return r;
       }
       error = restored.detail;
@@ -366,8 +390,7 @@ StoreOpenResult SqliteStore::RestoreFromBackup(const std::string& path, const St
     fs::remove(path + "-journal", ec);
   }
   StoreOpenResult r = OpenFresh(path, options, std::move(values));
-  if (r.playerMessage.empty()) r.playerMessage = RestoredMessage(aside);
-  else r.playerMessage = std::string(kRestored) + " " + r.playerMessage;
+  TellRestored(r, r.playerMessage.empty() ? aside : "");
   return r;
 }
 
@@ -385,7 +408,7 @@ StoreOpenResult SqliteStore::OpenFresh(const std::string& path, const StoreOptio
   if (!db || code != SQLITE_OK) {
     engine::Debug::LogError("store: cannot create " + FileName(path) + " (" + error + ")");
     StoreOpenResult r = OpenInMemory(path, options, "the save file cannot be created", std::move(seed));
-    r.playerMessage = kUnreadableMessage;
+    Tell(r, kUnreadable);
     return r;
   }
   auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(db), {}, options));
@@ -393,7 +416,7 @@ StoreOpenResult SqliteStore::OpenFresh(const std::string& path, const StoreOptio
     for (auto& [key, value] : seed) store->Set(key, std::move(value));
     store->TrySave();
   }
-  return {std::move(store), ""};
+  return {std::move(store), "", {}};
 }
 
 StoreOpenResult SqliteStore::OpenInMemory(const std::string& path, const StoreOptions& options, std::string reason,
@@ -404,7 +427,7 @@ StoreOpenResult SqliteStore::OpenInMemory(const std::string& path, const StoreOp
   if (db) EnsureSchema(*db);
   auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(db), std::move(seed), options));
   store->notPersistentReason_ = std::move(reason);
-  return {std::move(store), ""};
+  return {std::move(store), "", {}};
 }
 
 // --- 3. Values -------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 #include <variant>
 
 #include "platform/engine/services.h"
@@ -40,9 +41,17 @@ class SqliteStore;
 using StoredValue = engine::StoredValue;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
+// One sentence of the store's word to the player, as the string tables know it.
+struct StoreNotice {
+  std::string key;      // in the string tables
+  std::string english;  // the reference wording, with {file} in it where the name goes
+  std::string file;     // the file's name for {file}
+};
+
 struct StoreOpenResult {
   std::unique_ptr<SqliteStore> store;  // never null
   std::string playerMessage;           // empty when all is fine; otherwise show it to the player
+  std::vector<StoreNotice> notices;    // the same message, sentence by sentence, for translation
 };
 
 struct StoreOptions {
