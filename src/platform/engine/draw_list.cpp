@@ -144,6 +144,11 @@ void AddConfetti(const GameObject& o, const ConfettiBurst& burst, float groupAlp
 
 void BuildDrawList(Scene& scene, DrawList& out) {
   out.items.clear();
+  const ScreenGeometry& screen = scene.screen();
+  out.viewMin = screen.viewMin;
+  out.viewMax = screen.viewMax;
+  out.windowWidth = screen.shape.width;
+  out.windowHeight = screen.shape.height;
   static thread_local std::vector<GameObject*> order;
   CollectDrawOrder(scene, order);
   for (const GameObject* o : order) {

@@ -140,6 +140,12 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       const double dt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
       last = now;
       mapper.BeginFrame();
+      if (hooks.screen) {
+        // The layout follows the window live (a resize, full screen, a turn of the phone).
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        hooks.screen({static_cast<float>(w), static_cast<float>(h), options.safeArea});
+      }
       if (hooks.frame) hooks.frame(dt);
 
       const bool keepAwake = hooks.neverSleep && hooks.neverSleep();
@@ -153,7 +159,8 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       if (hooks.draw) hooks.draw(list);
       int outputWidth = 0, outputHeight = 0;
       SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-      const Letterbox box(outputWidth, outputHeight);
+      const Letterbox box(outputWidth, outputHeight, list.viewMin, list.viewMax);
+      mapper.SetView(list.viewMin, list.viewMax);
       painter.Draw(list, box);
       if (mapper.helpVisible()) painter.DrawItems(help, box);
       SDL_RenderPresent(renderer);
