@@ -80,6 +80,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   slot.object = std::make_unique<GameObject>(this, ObjectHandle{index, slot.generation}, std::move(name));
   GameObject* o = slot.object.get();
   ++liveObjects_;
+  NoteHierarchyChanged();
   if (parent && !parent->isDestroying()) {
     o->parent_ = parent;
     parent->children_.push_back(o);

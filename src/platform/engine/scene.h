@@ -92,6 +92,10 @@ class Scene {
   // (every LateUpdate, and at once here).
   void SetScreen(const ScreenShape& shape);
   const ScreenGeometry& screen() const { return screen_; }
+  // Counts objects made and moved between parents and anchors set: a canvas lays out its
+  // anchored objects again only when this or the window changed.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChanged() { ++hierarchyVersion_; }
   TweenManager& tweens() { return *tweens_; }
   SequenceScheduler& sequences() { return *sequences_; }
   PhysicsWorld& physics() { return *physics_; }
@@ -141,6 +145,7 @@ class Scene {
   Input input_;
   Camera camera_;
   ScreenGeometry screen_;
+  uint64_t hierarchyVersion_ = 0;
   double fixedAccumulator_ = 0;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SequenceScheduler> sequences_;

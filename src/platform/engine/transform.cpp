@@ -1,6 +1,7 @@
 #include "platform/engine/transform.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ void Transform::GetWorldCorners(Vec3 out[4]) const {
 }
 
 void Transform::SetAnchors(Vec2 min, Vec2 max, bool insideSafeArea) {
+  owner_->scene().NoteHierarchyChanged();
   hasAnchors_ = true;
   insideSafeArea_ = insideSafeArea;
   anchorMin_ = min;

@@ -98,7 +98,12 @@ void Canvas::Place() {
   if (const Transform* parent = t.parent()) parentScale = parent->lossyScale();
   auto divide = [](float s, float by) { return by != 0 ? s / by : s; };
   t.SetLocalScale({divide(worldScale, parentScale.x), divide(worldScale, parentScale.y), divide(worldScale, parentScale.z)});
+  // Anchored objects only move when the window changed or objects came, went or moved.
+  if (laidOut_ && laidOutVersion_ == scene.hierarchyVersion() && laidOutFor_ == screen.shape) return;
   LayOutCanvasTree(*gameObject(), screen.insets);
+  laidOut_ = true;
+  laidOutVersion_ = scene.hierarchyVersion();
+  laidOutFor_ = screen.shape;
 }
 
 // --- Confetti --------------------------------------------------------------------------------
