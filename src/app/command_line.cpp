@@ -83,7 +83,9 @@ const std::vector<Flag>& Flags() {
        [](CommandLine& c, const std::string&) { c.printEvents = true; return std::string(); }},
       {"--notifications", nullptr, "print the reminders scheduled in the save file and exit",
        [](CommandLine& c, const std::string&) { c.printNotifications = true; return std::string(); }},
-      {"--window", "WIDTHxHEIGHT", "the window's size in pixels (default 540x960; the game is letterboxed in it)",
+      {"--window", "WIDTHxHEIGHT", "the window's size in pixels (default 540x960); any shape: the screen is laid "
+                                   "out for it. With --screenshot or --script: the size the pictures are drawn at "
+                                   "(default 1080x1920)",
        [](CommandLine& c, const std::string& v) {
          const size_t x = v.find('x');
          int w = 0, h = 0;
@@ -92,6 +94,19 @@ const std::vector<Flag>& Flags() {
            return std::string("expected a size like 540x960 (100 to 16384 pixels each way)");
          c.windowWidth = w;
          c.windowHeight = h;
+         c.windowGiven = true;
+         return std::string();
+       }},
+      {"--safe-area", "TOP,BOTTOM", "edges kept clear of buttons and texts, in window pixels (as a phone's notch "
+                                    "and home indicator; default 0,0)",
+       [](CommandLine& c, const std::string& v) {
+         const size_t comma = v.find(',');
+         int top = 0, bottom = 0;
+         if (comma == std::string::npos || !ParseWhole(v.substr(0, comma), top) ||
+             !ParseWhole(v.substr(comma + 1), bottom) || top < 0 || bottom < 0 || top > 4096 || bottom > 4096)
+           return std::string("expected two pixel counts like 120,80 (0 to 4096 each)");
+         c.safeTop = top;
+         c.safeBottom = bottom;
          return std::string();
        }},
       {"--fullscreen", nullptr, "start in full screen (F11 switches)",

@@ -22,6 +22,8 @@ struct CommandLine {
   bool printNotifications = false;  // --notifications
   int windowWidth = 540;            // --window WIDTHxHEIGHT (window size in pixels)
   int windowHeight = 960;
+  bool windowGiven = false;         // headless runs lay out for 1080x1920 unless --window is given
+  int safeTop = 0, safeBottom = 0;  // --safe-area TOP,BOTTOM (window pixels)
   bool fullscreen = false;          // --fullscreen
   bool exitAfterFirstFrame = false; // --exit-after-first-frame
   int runSeconds = 0;               // --run-for SECONDS (0: until closed)

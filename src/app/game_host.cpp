@@ -91,6 +91,7 @@ GameHost::GameHost(HostOptions options, GameHooks hooks) : options_(std::move(op
   LoadConfig();
   BuildServices();
   scene_ = std::make_unique<engine::Scene>(registry_, services_, templates_.get());
+  scene_->SetScreen(options_.screen);
   scene_->MakeCurrent();
   BuildSceneServices();
 }
@@ -242,6 +243,11 @@ std::shared_ptr<const engine::Template> GameHost::LoadMainScene(std::string* err
     *error = all.empty() ? options_.sceneFile + ": cannot be loaded" : all;
   }
   return tmpl;
+}
+
+void GameHost::SetScreen(const engine::ScreenShape& shape) {
+  options_.screen = shape;
+  scene_->SetScreen(shape);
 }
 
 bool GameHost::Start(std::optional<int> level) {

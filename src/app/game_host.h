@@ -43,6 +43,9 @@ struct HostOptions {
   std::optional<engine::SystemLanguage> language;  // the phone's language; none: the system's
   std::string languageCode;             // what `language` was read from (window runs hand it to SDL)
   bool offline = false;                 // network reachability starts off
+  // The window's size and safe-area insets (engine/screen.h); headless runs draw screenshots at
+  // this size. The reference 1080 x 1920 unless told otherwise.
+  engine::ScreenShape screen;
   // Headless runs: the wall clock the notifications see at the first frame (seconds since the
   // epoch; 2025-01-01T09:00:00Z); it advances with the run's real time.
   int64_t headlessEpoch = 1735722000;
@@ -59,6 +62,10 @@ class GameHost {
 
   // Use this scene template file instead of the "MainScene" resource (before Start).
   void SetSceneFile(std::string path) { options_.sceneFile = std::move(path); }
+  // The window (or browser canvas) changed size or safe area: the layout follows at once. Size
+  // and insets in one unit, any (pixels, points, CSS pixels). The browser front end calls this
+  // with the canvas's size and the page's safe-area insets; the desktop window every frame.
+  void SetScreen(const engine::ScreenShape& shape);
   // Creates the main scene's objects, applies the start level (if any) through the game's hook and
   // runs one frame. False when the main scene could not be loaded (reported; the host still runs).
   bool Start(std::optional<int> level = std::nullopt);

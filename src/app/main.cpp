@@ -59,6 +59,7 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   hooks.frame = [&](double dt) { host.Frame(dt); };
   hooks.draw = [&](engine::DrawList& list) { engine::BuildDrawList(host.scene(), list); };
   hooks.input = &host.scene().input();
+  hooks.screen = [&](const engine::ScreenShape& shape) { host.SetScreen(shape); };
   hooks.onQuit = [&] { host.Save(); };
   hooks.onBackground = [&](bool toBackground) {
     if (toBackground) host.Save();
@@ -72,6 +73,7 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   window.width = cl.windowWidth;
   window.height = cl.windowHeight;
   window.fullscreen = cl.fullscreen;
+  window.safeArea = {static_cast<float>(cl.safeTop), static_cast<float>(cl.safeBottom), 0, 0};
   window.exitAfterFirstFrame = cl.exitAfterFirstFrame;
   window.runSeconds = cl.runSeconds;
   window.rasterCacheFolder = sdl::DefaultRasterCacheFolder();
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
                                           : "--assets '" + cl.assetDir + "': no such folder");
   options.storePath = storePath;
   options.offline = cl.offline;
+  // Headless runs draw at the size asked for; a window reports its own size every frame.
+  if (cl.windowGiven) options.screen = {static_cast<float>(cl.windowWidth), static_cast<float>(cl.windowHeight), {}};
+  options.screen.insets = {static_cast<float>(cl.safeTop), static_cast<float>(cl.safeBottom), 0, 0};
   options.languageCode = cl.language;
   if (!cl.language.empty()) options.language = services::LanguageFromLocale(cl.language);
 

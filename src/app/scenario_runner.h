@@ -4,7 +4,8 @@
 //   int exitCode = runner.RunFile("tests/scenarios/engine/tap.scenario");
 //
 // Built-in commands (REF: an object name or "A/B", looked up in the current level first, then in
-// the whole scene; a point X Y is in screen pixels, 1080 x 1920, origin bottom-left):
+// the whole scene; a point X Y is in screen units, those of the 1080 x 1920 reference rectangle with
+// origin at its bottom-left, the same for every --window shape):
 //   scene FILE                       before start: this scene template instead of MainScene
 //                                    (relative to the script)
 //   levels DIR                       before start: "Levels/LevelN" resolves to DIR/LevelN.json

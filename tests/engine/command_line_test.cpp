@@ -25,6 +25,21 @@ TEST(CommandLine, GoodArgumentsSetTheirOptions) {
   EXPECT_FALSE(c->headless);
 }
 
+TEST(CommandLine, TheWindowSizeAndSafeAreaAreReadForWindowAndHeadlessRuns) {
+  std::string error;
+  auto c = ParseCommandLine({"--screenshot", "x.png", "--window", "1170x2532", "--safe-area", "141,102"}, &error);
+  ASSERT_TRUE(c) << error;
+  EXPECT_TRUE(c->windowGiven);
+  EXPECT_EQ(c->windowWidth, 1170);
+  EXPECT_EQ(c->windowHeight, 2532);
+  EXPECT_EQ(c->safeTop, 141);
+  EXPECT_EQ(c->safeBottom, 102);
+  auto plain = ParseCommandLine({}, &error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->windowGiven) << "headless runs keep the reference size unless told";
+  EXPECT_EQ(plain->safeTop + plain->safeBottom, 0);
+}
+
 TEST(CommandLine, ScriptsAndScreenshotsRunHeadless) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--script", "x.scenario"},
                                         std::vector<std::string>{"--screenshot", "x.png"},
@@ -59,6 +74,9 @@ TEST(CommandLine, MistakesNameTheOptionAndTheProblem) {
       {{"--script", "a.scenario", "--screenshot", "b.png"},
        "--script and --screenshot do not go together: a script takes its own screenshots"},
       {{"--script", "a.scenario", "--level", "4"}, "--level does not go with --script: the script says 'start level N'"},
+      {{"--window", "1170"}, "--window '1170': expected a size like 540x960 (100 to 16384 pixels each way)"},
+      {{"--safe-area", "40"}, "--safe-area '40': expected two pixel counts like 120,80 (0 to 4096 each)"},
+      {{"--safe-area", "40,-2"}, "--safe-area '40,-2': expected two pixel counts like 120,80 (0 to 4096 each)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -72,7 +90,8 @@ TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* flag : {"--headless", "--seed N", "--level N", "--store PATH", "--fresh-store", "--assets DIR",
                            "--screenshot FILE", "--script FILE", "--lang CODE", "--offline", "--events",
-                           "--notifications", "--run-for SECONDS", "--help"})
+                           "--notifications", "--run-for SECONDS", "--window WIDTHxHEIGHT", "--safe-area TOP,BOTTOM",
+                           "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

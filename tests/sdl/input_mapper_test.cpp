@@ -1,4 +1,5 @@
 // SDL events to engine input, replayed frame by frame from tables.
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/screen.h"
 #include "platform/sdl/input_mapper.h"
 
 namespace {
@@ -243,6 +245,41 @@ TEST(InputMapperTest, ResizingTheWindowChangesTheMapping) {
   mapper.Handle(LeftDown(270, 480));
   EXPECT_NEAR(input.FingerPosition(0).x, 540, 0.01f);
   EXPECT_NEAR(input.FingerPosition(0).y, 960, 0.01f);
+}
+
+// A window of another shape shows more of the screen plane: its edges are points beyond the
+// reference rectangle, and nothing is a bar.
+TEST(InputMapperTest, OnATallOrWideWindowTheEdgesReachBeyondTheReferenceRectangle) {
+  struct Case {
+    const char* name;
+    int width, height;
+    engine::SafeInsets insets;
+  } cases[] = {{"19.5:9", 390, 844, {}}, {"3:4", 768, 1024, {}}, {"landscape", 960, 540, {}},
+               {"notch and home bar", 390, 844, {47, 34, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::ScreenGeometry g =
+        engine::ScreenGeometry::Fit({static_cast<float>(c.width), static_cast<float>(c.height), c.insets});
+    const struct {
+      Vec2 window, screen;
+    } points[] = {
+        {{0, 0}, {g.viewMin.x, g.viewMax.y}},
+        {{static_cast<float>(c.width), static_cast<float>(c.height)}, {g.viewMax.x, g.viewMin.y}},
+        {g.ToWindow({540, 960}), {540, 960}},  // the reference centre: the middle of the safe area
+    };
+    for (const auto& p : points) {
+      engine::Input input;
+      sdl::InputMapper mapper(input);
+      mapper.SetWindowSize(c.width, c.height);
+      mapper.SetView(g.viewMin, g.viewMax);
+      mapper.Handle(LeftDown(static_cast<int>(std::lround(p.window.x)), static_cast<int>(std::lround(p.window.y))));
+      ASSERT_TRUE(input.IsFingerDown(0));
+      EXPECT_NEAR(input.FingerPosition(0).x, p.screen.x, 3);  // within a window pixel
+      EXPECT_NEAR(input.FingerPosition(0).y, p.screen.y, 3);
+      const SDL_Rect area = mapper.letterbox().area();
+      EXPECT_TRUE(area.x == 0 && area.y == 0 && area.w == c.width && area.h == c.height) << "no bar anywhere";
+    }
+  }
 }
 
 }  // namespace

@@ -167,6 +167,11 @@ void BuildDrawList(Scene& scene, DrawList& out) {
   out.items.clear();
   const TextService* texts = scene.services().texts;
   out.textLanguage = texts ? texts->languageCode() : "en";
+  const ScreenGeometry& screen = scene.screen();
+  out.viewMin = screen.viewMin;
+  out.viewMax = screen.viewMax;
+  out.windowWidth = screen.shape.width;
+  out.windowHeight = screen.shape.height;
   static thread_local std::vector<GameObject*> order;
   CollectDrawOrder(scene, order);
   for (const GameObject* o : order) AddObject(o, o->activeInHierarchy(), out);

@@ -1,5 +1,6 @@
-// What one frame shows, in drawing order, in reference screen units (1080 x 1920, origin
-// bottom-left, y up). Built from the scene without any graphics library; the SDL renderer draws it.
+// What one frame shows, in drawing order, in screen units (those of the 1080 x 1920 reference
+// rectangle, origin at its bottom-left, y up; a window of another shape shows more of the
+// plane). Built from the scene without any graphics library; the SDL renderer draws it.
 #pragma once
 
 #include <string>
@@ -43,6 +44,10 @@ struct DrawItem {
 struct DrawList {
   Color clearColor{0.09f, 0.10f, 0.16f, 1};
   std::string textLanguage = "en";  // the string table shown: picks the Chinese, Japanese or Korean font
+  // The part of the screen plane the window shows, and the window's size the layout was made for
+  // (screen.h). The reference screen when nothing else is said.
+  Vec2 viewMin{0, 0}, viewMax{1080, 1920};
+  float windowWidth = 1080, windowHeight = 1920;
   std::vector<DrawItem> items;
 
   // Equal lists show the same picture: a front end need not draw the second one again.

@@ -32,6 +32,7 @@ GameObject* GameObject::GetChild(int index) const {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
+  scene_->NoteHierarchyChanged();
   // Refuse cycles: an object cannot go under its own descendant.
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == this) return;

@@ -9,6 +9,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/template.h"
 #include "platform/engine/tween.h"
+#include "platform/engine/widgets.h"
 
 namespace engine {
 
@@ -79,6 +80,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   slot.object = std::make_unique<GameObject>(this, ObjectHandle{index, slot.generation}, std::move(name));
   GameObject* o = slot.object.get();
   ++liveObjects_;
+  NoteHierarchyChanged();
   if (parent && !parent->isDestroying()) {
     o->parent_ = parent;
     parent->children_.push_back(o);
@@ -120,6 +122,14 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     if (!found && o->tag() == tag) found = o;
   });
   return found;
+}
+
+void Scene::SetScreen(const ScreenShape& shape) {
+  const ScreenGeometry fitted = ScreenGeometry::Fit(shape);
+  if (fitted.shape == screen_.shape) return;
+  screen_ = fitted;
+  for (GameObject* root : roots_)
+    if (Canvas* canvas = root->GetComponent<Canvas>()) canvas->Place();
 }
 
 void Scene::ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const {
@@ -313,6 +323,7 @@ GameObject* Scene::Instantiate(GameObject* original, GameObject* parent) {
     t->SetSize(o->size());
     t->SetPivot(o->pivot());
   }
+  t->CopyAnchorsFrom(*o);
   copy->SetName(original->name() + "(Clone)");
   copy->SetActive(original->activeSelf());
   return copy;

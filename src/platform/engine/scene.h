@@ -21,6 +21,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 
 namespace engine {
@@ -87,6 +88,14 @@ class Scene {
   const Time& time() const { return time_; }
   Input& input() { return input_; }
   Camera& camera() { return camera_; }
+  // The window the scene is shown in (screen.h). Canvases take its size at their next layout
+  // (every LateUpdate, and at once here).
+  void SetScreen(const ScreenShape& shape);
+  const ScreenGeometry& screen() const { return screen_; }
+  // Counts objects made and moved between parents and anchors set: a canvas lays out its
+  // anchored objects again only when this or the window changed.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChanged() { ++hierarchyVersion_; }
   TweenManager& tweens() { return *tweens_; }
   SequenceScheduler& sequences() { return *sequences_; }
   PhysicsWorld& physics() { return *physics_; }
@@ -135,6 +144,8 @@ class Scene {
   Time time_;
   Input input_;
   Camera camera_;
+  ScreenGeometry screen_;
+  uint64_t hierarchyVersion_ = 0;
   double fixedAccumulator_ = 0;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SequenceScheduler> sequences_;

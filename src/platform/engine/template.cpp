@@ -83,8 +83,23 @@ int DepthOf(const TemplateNode& node) {
   return depth;
 }
 
-constexpr std::array<const char*, 10> kNodeKeys{"name",  "tag",   "active",     "pos",     "rot",
-                                                 "scale", "rect", "pivot", "components", "children"};
+constexpr std::array<const char*, 12> kNodeKeys{"name",  "tag",  "active", "pos",     "rot",        "scale",
+                                                 "rect", "pivot", "anchors", "safeArea", "components", "children"};
+
+// "anchors": [minX, minY, maxX, maxY], each 0..1, min not above max.
+bool ParseAnchors(const nlohmann::json& v, Vec2& min, Vec2& max) {
+  if (!v.is_array() || v.size() != 4) return false;
+  float f[4];
+  for (int i = 0; i < 4; ++i) {
+    if (!v[i].is_number()) return false;
+    f[i] = v[i].get<float>();
+    if (!(f[i] >= 0 && f[i] <= 1)) return false;
+  }
+  if (f[0] > f[2] || f[1] > f[3]) return false;
+  min = {f[0], f[1]};
+  max = {f[2], f[3]};
+  return true;
+}
 
 class TreeReader {
  public:
@@ -130,6 +145,12 @@ class TreeReader {
         else Problem(*node, key, "expected [width, height]");
       } else if (key == "pivot") {
         if (!ParseVec2(value, node->pivot)) Problem(*node, key, "expected [x, y] from 0 to 1");
+      } else if (key == "anchors") {
+        if (ParseAnchors(value, node->anchorMin, node->anchorMax)) node->hasAnchors = true;
+        else Problem(*node, key, "expected [minX, minY, maxX, maxY], each from 0 to 1, each min not above its max");
+      } else if (key == "safeArea") {
+        if (value.is_boolean()) node->insideSafeArea = value.get<bool>();
+        else Problem(*node, key, "expected true or false");
       } else if (key == "components") {
         ReadComponents(*node, value);
       } else if (key == "children") {
@@ -141,6 +162,10 @@ class TreeReader {
         Problem(*node, key, "unknown key" + DidYouMean(key, known) + "; an object has " + list);
       }
     }
+    if (node->hasAnchors && !node->hasRect)
+      Problem(*node, "anchors", "an anchored object needs a \"rect\" (on a stretched axis: what is added to the span)");
+    if (node->insideSafeArea && !node->hasAnchors)
+      Problem(*node, "safeArea", "needs \"anchors\": the safe area is what the anchors refer to");
     return node;
   }
 

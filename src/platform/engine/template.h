@@ -21,6 +21,29 @@
 // "arg" is read as the operation's parameter: an object name for objects and transforms, a number,
 // true/false or a text.
 //
+// Screens of every shape. A root object with a Canvas is the whole window: its size in reference
+// units follows the window's shape (screen.h: 1080 wide on a tall phone, 1920 high on a wide
+// screen) and its local origin stays the centre of the reference 1080 x 1920 rectangle, which
+// sits in the middle of the safe area. Objects without anchors are placed from their parent's
+// pivot as always, so they stay where they are on every screen. Anchored objects follow the
+// rectangle of their parent (as a user-interface rectangle does in the usual engines):
+//
+//   { "name": "Background", "anchors": [0, 0, 1, 1], "rect": [20, 20] }    // the whole window, 10 over each edge
+//   { "name": "SafeArea", "anchors": [0, 0, 1, 1], "rect": [0, 0], "safeArea": true }
+//   { "name": "TopBar", "anchors": [0.5, 1, 0.5, 1], "rect": [1080, 180], "pivot": [0.5, 1] }  // at the top edge
+//   { "name": "Middle", "anchors": [0.5, 0, 0.5, 1], "rect": [1080, -350], "pos": [0, -5] }
+//
+//   "anchors": [minX, minY, maxX, maxY]  where on the parent's rectangle (0..1 of its width and
+//        height, from the lower left) the object hangs. On an axis whose min and max are equal,
+//        "rect" is the size and "pos" the offset of the pivot from that anchor point. On an axis
+//        whose min and max differ, the object stretches between them: "rect" is added to the span
+//        (negative: smaller than it) and "pos" moves the pivot from its place on the span. Needs
+//        "rect". The middle row above is 350 shorter than its parent, 5 below its centre.
+//   "safeArea": true  the anchors refer to the parent's rectangle less the window's safe-area
+//        insets (notch, rounded corners, home indicator). For children of a canvas.
+// Code that moves or resizes an anchored object works as usual; when the window changes, the
+// layout moves and resizes it by what its anchors moved (transform.h, rect_layout.h).
+//
 // A child written as { "include": "MainScene/Settings" } is replaced by the root of that template
 // file (resolved like a resource path); references then resolve across the combined tree. Parts
 // of a large scene live in their own files this way.
@@ -60,6 +83,8 @@ struct TemplateNode {
   bool hasRect = false;
   Vec2 size{100, 100};
   Vec2 pivot{0.5f, 0.5f};
+  bool hasAnchors = false, insideSafeArea = false;
+  Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
   std::vector<TemplateComponent> components;
   std::vector<std::unique_ptr<TemplateNode>> children;
   TemplateNode* parent = nullptr;

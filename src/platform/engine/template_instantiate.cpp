@@ -125,6 +125,7 @@ GameObject* MakeObjects(Scene& scene, const std::shared_ptr<const Template>& tmp
   t->SetLocalScale(node.scale);
   if (node.hasRect) t->SetSize(node.size);
   t->SetPivot(node.pivot);
+  if (node.hasAnchors) t->SetAnchors(node.anchorMin, node.anchorMax, node.insideSafeArea);
   o->SetSource(tmpl, &node);
   o->SetActive(node.active);  // no components yet, so nothing is told
   ctx.Record(&node, o);

@@ -1,6 +1,7 @@
 #include "platform/engine/transform.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace engine {
 
@@ -58,6 +59,42 @@ void Transform::GetWorldCorners(Vec3 out[4]) const {
   out[1] = m.MultiplyPoint({x0, y1, 0});
   out[2] = m.MultiplyPoint({x1, y1, 0});
   out[3] = m.MultiplyPoint({x1, y0, 0});
+}
+
+void Transform::SetAnchors(Vec2 min, Vec2 max, bool insideSafeArea) {
+  owner_->scene().NoteHierarchyChanged();
+  hasAnchors_ = true;
+  insideSafeArea_ = insideSafeArea;
+  anchorMin_ = min;
+  anchorMax_ = max;
+  laidAnchorPoint_ = {};
+  laidSpan_ = {};
+}
+
+void Transform::LayOutAgainst(Vec2 parentMin, Vec2 parentSize) {
+  if (!hasAnchors_) return;
+  const Vec2 lo{parentMin.x + anchorMin_.x * parentSize.x, parentMin.y + anchorMin_.y * parentSize.y};
+  const Vec2 hi{parentMin.x + anchorMax_.x * parentSize.x, parentMin.y + anchorMax_.y * parentSize.y};
+  const Vec2 span = hi - lo;
+  // The pivot sits at the same share of the anchors' span as of the rectangle.
+  const Vec2 point{lo.x + span.x * pivot_.x, lo.y + span.y * pivot_.y};
+  const Vec2 move = point - laidAnchorPoint_, grow = span - laidSpan_;
+  if (move == Vec2{} && grow == Vec2{}) return;
+  localPosition_.x += move.x;
+  localPosition_.y += move.y;
+  size_ += grow;
+  hasRect_ = true;
+  laidAnchorPoint_ = point;
+  laidSpan_ = span;
+}
+
+void Transform::CopyAnchorsFrom(const Transform& other) {
+  hasAnchors_ = other.hasAnchors_;
+  insideSafeArea_ = other.insideSafeArea_;
+  anchorMin_ = other.anchorMin_;
+  anchorMax_ = other.anchorMax_;
+  laidAnchorPoint_ = other.laidAnchorPoint_;
+  laidSpan_ = other.laidSpan_;
 }
 
 Vec3 Transform::RectCenterWorld() const {

@@ -54,6 +54,25 @@ class Transform {
   // The rectangle's centre in world space (the position when the pivot is centred).
   Vec3 RectCenterWorld() const;
 
+  // Anchors: the rectangle follows its parent's rectangle (template key "anchors"; the rules are
+  // in template.h). An axis whose two anchors are equal keeps its size and keeps its distance from
+  // the anchor point; an axis whose anchors differ stretches with the parent, the size on that
+  // axis being what is added to the anchors' span. After SetAnchors, the object's current position
+  // and size are read that way at the next layout (rect_layout.h). Moving or resizing an anchored
+  // object later works as usual: a layout only adds what the parent's rectangle changed.
+  bool hasAnchors() const { return hasAnchors_; }
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  void SetAnchors(Vec2 min, Vec2 max, bool insideSafeArea = false);
+  // The anchors refer to the parent's rectangle less the screen's safe-area insets (children of a
+  // canvas only: the insets are in canvas units).
+  bool insideSafeArea() const { return insideSafeArea_; }
+  // Places the rectangle against its parent's rectangle (given in the parent's local units, lower
+  // corner and size). Nothing changes when the parent's rectangle is the same as last time.
+  void LayOutAgainst(Vec2 parentMin, Vec2 parentSize);
+  // A copy of a live object keeps its anchors and what they were last laid out against.
+  void CopyAnchorsFrom(const Transform& other);
+
   // Tweens on this transform (the engine's tweening library; see tween.h). They run on game time.
   Tweener& AnimateMove(Vec3 to, float duration);
   Tweener& AnimateLocalMove(Vec3 to, float duration);
@@ -85,6 +104,10 @@ class Transform {
   bool hasRect_ = false;
   Vec2 size_{100, 100};
   Vec2 pivot_{0.5f, 0.5f};
+  bool hasAnchors_ = false, insideSafeArea_ = false;
+  Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};
+  // What the last layout placed against: the anchor point and the anchors' span (parent units).
+  Vec2 laidAnchorPoint_{}, laidSpan_{};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/engine/engine_types.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
+#include "platform/engine/rect_layout.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 
@@ -77,22 +78,32 @@ void Canvas::Place() {
   for (const GameObject* p = gameObject()->parent(); p; p = p->parent())
     if (p->GetComponent<Canvas>()) return;
 
+  // The canvas is the whole window (screen.h); its local origin stays the reference screen's
+  // centre, which is where the camera looks.
   Transform& t = *transform();
-  const Camera& cam = gameObject()->scene().camera();
+  Scene& scene = gameObject()->scene();
+  const Camera& cam = scene.camera();
+  const ScreenGeometry& screen = scene.screen();
   Vec3 worldPos{Camera::kReferenceWidth / 2, Camera::kReferenceHeight / 2, 0};
   float worldScale = 1;
   if (renderMode == RenderMode::ScreenSpaceCamera) {
     worldPos = {cam.position.x, cam.position.y, 0};
     worldScale = 1 / cam.pixelsPerUnit();
   }
-  t.SetSize({Camera::kReferenceWidth, Camera::kReferenceHeight});
-  t.SetPivot({0.5f, 0.5f});
+  t.SetSize(screen.canvasSize);
+  t.SetPivot(screen.canvasPivot);
   t.SetPosition(worldPos);
   t.SetEulerAngles({});
   Vec3 parentScale = Vec3::One();
   if (const Transform* parent = t.parent()) parentScale = parent->lossyScale();
   auto divide = [](float s, float by) { return by != 0 ? s / by : s; };
   t.SetLocalScale({divide(worldScale, parentScale.x), divide(worldScale, parentScale.y), divide(worldScale, parentScale.z)});
+  // Anchored objects only move when the window changed or objects came, went or moved.
+  if (laidOut_ && laidOutVersion_ == scene.hierarchyVersion() && laidOutFor_ == screen.shape) return;
+  LayOutCanvasTree(*gameObject(), screen.insets);
+  laidOut_ = true;
+  laidOutVersion_ = scene.hierarchyVersion();
+  laidOutFor_ = screen.shape;
 }
 
 // --- Confetti --------------------------------------------------------------------------------
@@ -112,11 +123,14 @@ void ConfettiBurst::OnEnable() {
   pieces_.clear();
   const int n = count > 0 ? count : 0;
   pieces_.reserve(n);
-  const float w = Camera::kReferenceWidth, h = Camera::kReferenceHeight;
+  // Over the whole window, whatever its shape.
+  const ScreenGeometry& screen = gameObject()->scene().screen();
+  const float x0 = screen.viewMin.x, w = screen.viewMax.x - x0, top = screen.viewMax.y;
+  const float h = screen.viewMax.y - screen.viewMin.y;
   for (int i = 0; i < n; ++i) {
     Piece p;
     // Start above the top edge, spread out in height so that they arrive over a while.
-    p.pos = {Random::Range(0.f, w), Random::Range(h + 20, h + 0.35f * h)};
+    p.pos = {x0 + Random::Range(0.f, w), Random::Range(top + 20, top + 0.35f * h)};
     p.vel = {Random::Range(-140.f, 140.f), Random::Range(-950.f, -450.f)};
     p.rot = Random::Range(0.f, 360.f);
     p.spin = Random::Range(-540.f, 540.f);

@@ -12,6 +12,7 @@
 #include "platform/engine/field_types.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object_ref.h"
+#include "platform/engine/screen.h"
 
 namespace engine {
 
@@ -107,7 +108,12 @@ class Canvas : public Component {
   void SetRenderMode(RenderMode mode);
   void Awake() override { Place(); }
   void LateUpdate() override { Place(); }
-  void Place();  // sets the canvas transform for its mode
+  void Place();  // sets the canvas transform for its mode, and lays out its anchored objects
+
+ private:
+  bool laidOut_ = false;
+  uint64_t laidOutVersion_ = 0;
+  ScreenShape laidOutFor_;
 };
 
 // Fades and blocks a whole subtree.

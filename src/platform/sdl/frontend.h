@@ -1,5 +1,5 @@
-// The desktop front end: a portrait window that runs the game's frame loop, screenshots without a
-// display, and sound through SDL_mixer. This is all the app's main needs from SDL.
+// The desktop front end: a window of any shape that runs the game's frame loop, screenshots
+// without a display, and sound through SDL_mixer. This is all the app's main needs from SDL.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "platform/engine/frame_demand.h"
 #include "platform/engine/pictures.h"
 #include "platform/engine/input.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/services.h"
 
 namespace sdl {
@@ -17,6 +18,9 @@ namespace sdl {
 struct WindowOptions {
   int width = 540, height = 960;  // window size in screen points
   bool fullscreen = false;
+  // Edges kept clear of buttons and texts, in screen points (the desktop has none; for trying
+  // out a phone's notch and home indicator).
+  engine::SafeInsets safeArea;
   std::string title = "Lateral";
   // Close after the first frame is on screen, printing "first frame drawn at MICROSECONDS" (since
   // the epoch, wall clock) on stdout: start-up is measured from outside against that moment.
@@ -34,6 +38,7 @@ struct FrameHooks {
   std::function<void(double dt)> frame;                 // advance the game by one frame of dt real seconds
   std::function<void(engine::DrawList&)> draw;          // fill this frame's draw list
   engine::Input* input = nullptr;                       // where fingers, acceleration and orientation go
+  std::function<void(const engine::ScreenShape&)> screen;  // before each frame: the window's shape
   std::function<void()> onQuit;                         // the game saves here
   std::function<void(bool toBackground)> onBackground;  // window minimised/hidden, or back again
   std::function<int()> targetFrameRate;                 // frames per second the game asks for
@@ -47,7 +52,8 @@ struct FrameHooks {
 // touches and sensors are listed in input_mapper.h (H shows them in the window).
 int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHooks hooks);
 
-// Draws `list` at 1080 x 1920 with the software renderer (no window or display needed) and writes
+// Draws `list` at the window size it was laid out for (list.windowWidth x windowHeight; 1080 x
+// 1920 by default) with the software renderer (no window or display needed) and writes
 // it as a PNG. False with the reason in `error` when the pictures, fonts or file fail.
 bool RenderToPng(const engine::DrawList& list, const std::string& assetDir, const std::string& pngPath,
                  std::string* error);

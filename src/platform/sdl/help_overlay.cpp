@@ -31,7 +31,7 @@ std::vector<DrawItem> HelpOverlayItems() {
   DrawItem shade;
   shade.kind = DrawItem::Kind::Rect;
   shade.color = {0, 0, 0, 0.55f};
-  SetBox(shade, {0, 0}, {1080, 1920});
+  SetBox(shade, {-4000, -4000}, {5080, 5920});  // past every edge of a window of any shape
   items.push_back(shade);
 
   DrawItem card;

@@ -7,17 +7,16 @@ namespace sdl {
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-Vec2 ClampToScreen(Vec2 p) {
-  return {std::clamp(p.x, 0.f, Letterbox::kReferenceWidth), std::clamp(p.y, 0.f, Letterbox::kReferenceHeight)};
-}
-
-}  // namespace
-
 InputMapper::InputMapper(engine::Input& input) : input_(input) {}
 
-void InputMapper::SetWindowSize(int width, int height) { letterbox_ = Letterbox(width, height); }
+void InputMapper::SetWindowSize(int width, int height) {
+  letterbox_ = Letterbox(width, height, letterbox_.viewMin(), letterbox_.viewMax());
+}
+
+void InputMapper::SetView(Vec2 viewMin, Vec2 viewMax) {
+  if (viewMin == letterbox_.viewMin() && viewMax == letterbox_.viewMax()) return;
+  letterbox_ = Letterbox(letterbox_.outputWidth(), letterbox_.outputHeight(), viewMin, viewMax);
+}
 
 Vec2 InputMapper::Reference(float windowX, float windowY) const { return letterbox_.ToReference({windowX, windowY}); }
 
@@ -31,8 +30,8 @@ int InputMapper::TakeFingerId() {
 void InputMapper::FreeFingerId(int id) { usedIds_.erase(id); }
 
 Vec2 InputMapper::PartnerPosition(Vec2 mouse) const {
-  if (partner_ == Partner::Parallel) return ClampToScreen(mouse + kParallelOffset);
-  return ClampToScreen(pressPoint_ * 2 - mouse);
+  if (partner_ == Partner::Parallel) return letterbox_.ClampToView(mouse + kParallelOffset);
+  return letterbox_.ClampToView(pressPoint_ * 2 - mouse);
 }
 
 InputMapper::Command InputMapper::Handle(const SDL_Event& event) {

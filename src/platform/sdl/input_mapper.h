@@ -1,4 +1,4 @@
-// Turns SDL events into the engine's input: fingers in reference units, acceleration in g and the
+// Turns SDL events into the engine's input: fingers in screen units (engine/screen.h), acceleration in g and the
 // device orientation. No window needed: tests feed it synthetic SDL_Event structs.
 //
 // Fingers
@@ -64,6 +64,8 @@ class InputMapper {
   // The window's size in the units of its mouse events (screen points). Window resize events
   // update it too.
   void SetWindowSize(int width, int height);
+  // The part of the screen plane the window shows (the draw list's view); fingers land there.
+  void SetView(engine::Vec2 viewMin, engine::Vec2 viewMax);
   const Letterbox& letterbox() const { return letterbox_; }
 
   // Handles one event; returns what the window loop itself must do.

@@ -1,4 +1,7 @@
 // Screenshots without a window: the software renderer draws into a plain surface.
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,13 +10,19 @@
 
 namespace sdl {
 
+namespace {
+constexpr int kMaxSide = 16384;
+}  // namespace
+
 bool RenderToPng(const engine::DrawList& list, const std::string& assetDir, const std::string& pngPath,
                  std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
   };
-  const int width = static_cast<int>(Letterbox::kReferenceWidth), height = static_cast<int>(Letterbox::kReferenceHeight);
+  // The picture has the size of the window the layout was made for.
+  const int width = std::clamp(static_cast<int>(std::lround(list.windowWidth)), 1, kMaxSide);
+  const int height = std::clamp(static_cast<int>(std::lround(list.windowHeight)), 1, kMaxSide);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return fail(std::string("no surface for the screenshot: ") + SDL_GetError());
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -30,7 +39,7 @@ bool RenderToPng(const engine::DrawList& list, const std::string& assetDir, cons
       ok = false;
       why = painter.error();
     } else {
-      painter.Draw(list, Letterbox(width, height));
+      painter.Draw(list, Letterbox(width, height, list.viewMin, list.viewMax));
       SDL_RenderPresent(renderer);
     }
   }

@@ -210,6 +210,12 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       const double dt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
       last = now;
       mapper.BeginFrame();
+      if (hooks.screen) {
+        // The layout follows the window live (a resize, full screen, a turn of the phone).
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        hooks.screen({static_cast<float>(w), static_cast<float>(h), options.safeArea});
+      }
       if (hooks.frame) hooks.frame(dt);
       ++stats.framesRun;
 
@@ -222,12 +228,14 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       list.items.clear();
       list.clearColor = engine::DrawList().clearColor;
       if (hooks.draw) hooks.draw(list);
+      // The window shows the part of the screen plane the layout asks for (screen.h).
+      mapper.SetView(list.viewMin, list.viewMax);
+      int outputWidth = 0, outputHeight = 0;
+      SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+      const Letterbox box(outputWidth, outputHeight, list.viewMin, list.viewMax);
       // An unchanged picture is not drawn again: what is on screen stays.
       const bool changed = redraw || mapper.helpVisible() != helpShown || !(list == shown);
       if (changed) {
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-        const Letterbox box(outputWidth, outputHeight);
         painter.Draw(list, box);
         helpShown = mapper.helpVisible();
         if (helpShown) painter.DrawItems(help, box);
@@ -243,9 +251,6 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       const engine::DrawList* upcoming = hooks.upcoming ? hooks.upcoming() : nullptr;
       if (!upcoming) prepared = 0;
       if (upcoming && changed) {
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-        const Letterbox box(outputWidth, outputHeight);
         if (prepared >= upcoming->items.size()) prepared = 0;
         const double until = seconds() + kPrepareSeconds;
         while (prepared < upcoming->items.size() && seconds() < until) painter.Prepare(upcoming->items[prepared++], box);

@@ -12,7 +12,6 @@ namespace services {
 namespace {
 constexpr engine::Color kScreen{0.03f, 0.03f, 0.05f, 0.96f};
 constexpr engine::Color kLight{0.95f, 0.95f, 0.97f, 1};
-constexpr engine::Vec2 kFullScreen{1080, 1920};
 
 void ShowCountdown(engine::Text& text, int seconds) {
   engine::ShowLocalised(text, "ui.video.countdown", "Reward in {n} s", {{"n", std::to_string(seconds)}});
@@ -30,7 +29,7 @@ void SceneAdOverlay::Build() {
   root_ = root;
 
   // The dark screen catches every touch, so nothing of the game behind it reacts.
-  engine::Image* screen = MakeImage(root, "AdOverlayScreen", {0, 0}, kFullScreen, kScreen);
+  engine::Image* screen = MakeFullScreenImage(root, "AdOverlayScreen", kScreen);
   auto* catcher = screen->gameObject()->AddComponent<TouchCatcher>();
   std::weak_ptr<Callbacks> weak = callbacks_;
   catcher->onClick = [weak] {

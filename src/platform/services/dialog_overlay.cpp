@@ -34,7 +34,7 @@ void SceneDialog::Show(const std::string& title, const std::string& message, con
 
   engine::GameObject* root = MakeOverlayCanvas(scene_, "DialogCanvas", kSortingOrder);
   root_ = root;
-  engine::Image* screen = MakeImage(root, "DialogScreen", {0, 0}, {1080, 1920}, kScreen);
+  engine::Image* screen = MakeFullScreenImage(root, "DialogScreen", kScreen);
   auto* outside = screen->gameObject()->AddComponent<TouchCatcher>();
   outside->onClick = [choose] { choose(-1); };
   scene_.InitializeComponent(outside);

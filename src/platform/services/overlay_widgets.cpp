@@ -33,6 +33,12 @@ engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, en
   return image;
 }
 
+engine::Image* MakeFullScreenImage(engine::GameObject* parent, const std::string& name, engine::Color color) {
+  engine::Image* image = MakeImage(parent, name, {0, 0}, {0, 0}, color);
+  image->transform()->SetAnchors({0, 0}, {1, 1});  // the whole window, whatever its shape
+  return image;
+}
+
 engine::Text* MakeText(engine::GameObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                        const std::string& text, float fontSize, engine::Color color) {
   engine::GameObject* o = MakeRect(parent, name, position, size);

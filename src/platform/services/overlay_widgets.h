@@ -31,6 +31,8 @@ engine::GameObject* MakeOverlayCanvas(engine::Scene& scene, const std::string& n
 // A rectangle of `color` at `position` (from the parent's origin), size in pixels.
 engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
                          engine::Vec2 size, engine::Color color);
+// A rectangle of `color` over the whole window, whatever its shape (anchored to the canvas).
+engine::Image* MakeFullScreenImage(engine::GameObject* parent, const std::string& name, engine::Color color);
 engine::Text* MakeText(engine::GameObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                        const std::string& text, float fontSize, engine::Color color);
 // A button: a coloured rectangle with a centred label; onClick runs when it is pressed.
