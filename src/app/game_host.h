@@ -26,6 +26,7 @@ class SqliteStore;
 class StandInAds;
 class SceneAdOverlay;
 class SceneDialog;
+class InGameDialog;
 }  // namespace services
 
 namespace headless {
@@ -82,6 +83,8 @@ class GameHost {
   const GameHooks& hooks() const { return hooks_; }
   // The level object now loaded, as the game reports it (null without the hook or a level).
   engine::GameObject* levelRoot();
+  // Window runs: the game's own dialog panel (a front end's dialog service shows dialogs in it).
+  services::InGameDialog* dialogOverlay() const;
   // Headless only: what was played (null in a window run).
   headless::RecordingAudio* recordingAudio() const { return recordingAudio_; }
 

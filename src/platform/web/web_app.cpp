@@ -1,0 +1,183 @@
+#include "platform/web/web_app.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/engine/log.h"
+#include "platform/services/dialog_overlay.h"
+#include "platform/sdl/help_overlay.h"
+#include "platform/web/motion.h"
+#include "platform/web/synced_store.h"
+#include "platform/web/web_dialogs.h"
+#include "platform/web/web_haptics.h"
+
+namespace web {
+
+namespace {
+
+EM_BOOL OnDeviceMotion(int, const EmscriptenDeviceMotionEvent* e, void* app) {
+  if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)) return 0;
+  static const bool apple = UsesAppleMotionAxes();
+  static_cast<WebApp*>(app)->Motion(SensorReading(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY,
+                                                  e->accelerationIncludingGravityZ, apple));
+  return 0;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) {
+    engine::Debug::LogWarning(std::string("No WebGL renderer (") + SDL_GetError() + "), drawing in software");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return renderer;
+}
+
+}  // namespace
+
+WebApp::WebApp(const WebOptions& options) {
+  HostOptions host;
+  host.headless = false;
+  host.assetDir = options.assetDir;
+  host.storePath = options.storePath;
+  host.languageCode = options.language;
+  host.offline = !IsOnline();
+  GameHooks hooks;
+  InstallGameHooks(hooks);
+  host_ = std::make_unique<GameHost>(std::move(host), std::move(hooks));
+
+  // The browser's own services in place of the desktop's, before anything of the game runs.
+  engine::Services& s = host_->services();
+  syncedStore_ = std::make_unique<SyncedStore>(*s.store, [] { FlushSaveFolder(); });
+  s.store = syncedStore_.get();
+  haptics_ = std::make_unique<WebHaptics>();
+  s.haptics = haptics_.get();
+  dialogs_ = std::make_unique<WebDialogs>(host_->dialogOverlay());
+  s.dialogs = dialogs_.get();
+
+  BrowserEvents events;
+  events.onlineChanged = [this](bool online) { host_->services().reachability->SetReachable(online); };
+  events.visibilityChanged = [this](bool hidden) { Hide(hidden); };
+  events.pageClosing = [this] { SaveNow(); };
+  events.viewportChanged = [this] { FitCanvas(); };
+  ListenToPage(std::move(events));
+  emscripten_set_devicemotion_callback(this, 0, OnDeviceMotion);
+  host_->Start(options.level);
+}
+
+WebApp::~WebApp() {
+  emscripten_set_devicemotion_callback(nullptr, 0, nullptr);
+  painter_.reset();  // its textures go before the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool WebApp::Open() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");    // a touch is a finger, not also a mouse click
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");    // the mouse is finger 0 already
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering of scaled pictures
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");  // keys typed elsewhere stay there
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
+    return false;
+  }
+  int width = 0, height = 0;
+  double ratio = 1;
+  ViewportSize(&width, &height, &ratio);
+  window_ = SDL_CreateWindow("Lateral", 0, 0, std::max(width, 1), std::max(height, 1),
+                             SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+  renderer_ = window_ ? CreateRenderer(window_) : nullptr;
+  if (!renderer_) {
+    engine::Debug::LogError(std::string("No canvas to draw on: ") + SDL_GetError());
+    return false;
+  }
+  mapper_ = std::make_unique<sdl::InputMapper>(host_->scene().input());
+  painter_ = std::make_unique<sdl::DrawListRenderer>(renderer_, host_->options().assetDir, host_->pictures());
+  help_ = sdl::HelpOverlayItems();
+  FitCanvas();
+  lastMs_ = emscripten_get_now();
+  return true;
+}
+
+void WebApp::FitCanvas() {
+  if (!window_) return;
+  int width = 0, height = 0;
+  double ratio = 1;
+  ViewportSize(&width, &height, &ratio);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  int current = 0, currentHeight = 0;
+  SDL_GetWindowSize(window_, &current, &currentHeight);
+  if (current != width || currentHeight != height) SDL_SetWindowSize(window_, width, height);
+  mapper_->SetWindowSize(width, height);
+  safeArea_ = ReadSafeAreaInsets();
+}
+
+void WebApp::Motion(const std::array<float, 3>& reading) {
+  SDL_Event e{};
+  e.type = SDL_SENSORUPDATE;
+  e.sensor.data[0] = reading[0];
+  e.sensor.data[1] = reading[1];
+  e.sensor.data[2] = reading[2];
+  mapper_->Handle(e);
+  hasMotion_ = true;
+  gravity_ = engine::Vec3{reading[0], reading[1], reading[2]} / -SDL_STANDARD_GRAVITY;
+}
+
+void WebApp::SaveNow() {
+  host_->Save();
+  FlushSaveFolder();  // analytics and reminders write outside the store's saves
+}
+
+void WebApp::Hide(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (hidden) SaveNow();
+  if (host_->hooks().onBackground) host_->hooks().onBackground(host_->scene(), hidden);
+  if (!hidden) lastMs_ = emscripten_get_now();  // the time away is not a frame
+}
+
+void WebApp::Frame() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) mapper_->Handle(event);  // a tab has no quit: closing is pagehide
+  if (hidden_) return;
+
+  const double start = emscripten_get_now();
+  const int fps = host_->services().display->targetFrameRate();
+  // A game asking for fewer frames than the display shows skips display frames (2 ms early is on time).
+  if (fps > 0 && frames_ > 0 && start - lastMs_ < 1000.0 / fps - 2.0) return;
+  const double dt = std::min((start - lastMs_) / 1000.0, kMaxFrameSeconds);
+  lastMs_ = start;
+
+  mapper_->BeginFrame();
+  orientation_ = DeviceOrientationFor(ScreenAngle(), hasMotion_, gravity_, orientation_);
+  if (!mapper_->landscape()) host_->scene().input().SetOrientation(orientation_);  // R on a keyboard wins
+  host_->Frame(dt);
+
+  list_.items.clear();
+  list_.clearColor = engine::DrawList().clearColor;
+  engine::BuildDrawList(host_->scene(), list_);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const sdl::Letterbox box(outputWidth, outputHeight);
+  painter_->Draw(list_, box);
+  if (mapper_->helpVisible()) painter_->DrawItems(help_, box);
+  SDL_RenderPresent(renderer_);
+  painter_->EndFrame();
+
+  costMs_.push_back(emscripten_get_now() - start);
+  if (costMs_.size() > static_cast<size_t>(kCostFrames)) costMs_.erase(costMs_.begin());
+  if (frames_++ == 0) MarkFirstFrame();
+}
+
+double WebApp::meanFrameMs() const {
+  return costMs_.empty() ? 0 : std::accumulate(costMs_.begin(), costMs_.end(), 0.0) / costMs_.size();
+}
+
+double WebApp::worstFrameMs() const {
+  return costMs_.empty() ? 0 : *std::max_element(costMs_.begin(), costMs_.end());
+}
+
+}  // namespace web
