@@ -1,56 +1,52 @@
-// The game in a browser page: the same GameHost as the desktop window, with the browser's services
-// (haptics, dialogs and links, a save synced to IndexedDB, online/offline from the page) and a
-// frame loop the browser drives: one game frame per display frame (requestAnimationFrame),
-// nothing blocking, no frames while the page is hidden.
+// The frame loop in a browser page: one game frame per display frame (requestAnimationFrame),
+// nothing blocking, no frames while the page is hidden. The same FrameHooks as the desktop
+// window (frontend.h): the game is driven the same way, only the clock and the events differ.
 //
 // Per frame: SDL's events (touches as fingers, the mouse and keys as on the desktop) go through
 // the desktop's input mapper, the last devicemotion reading is its sensor, the orientation comes
 // from the screen or gravity (motion.h), then one game frame of real time and the desktop's
-// painter on the canvas.
+// painter on the canvas, which always fills the page (CSS pixels x devicePixelRatio).
+//
+// The page's events: hidden -> onBackground(true) (the game saves), shown again ->
+// onBackground(false); pagehide/beforeunload -> onQuit (save, the tab may be gone next);
+// online/offline -> onlineChanged.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
-#include "app/game_host.h"
 #include "platform/engine/draw_list.h"
+#include "platform/engine/pictures.h"
 #include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/frontend.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/web/browser.h"
 
 namespace web {
 
-class SyncedStore;
-
-struct WebOptions {
-  std::optional<int> level;  // ?level=N: start there, as --level does
-  std::string language;      // ?lang=CODE, else the browser's first language
-  std::string storePath;     // inside the IDBFS folder
-  std::string assetDir;      // in the packaged file system
-};
-
-class WebApp {
+class PageLoop {
  public:
   static constexpr double kMaxFrameSeconds = 0.1;  // a stall (tab switch, slow device) counts as this
   static constexpr int kCostFrames = 120;          // frames the cost figures are taken over
 
-  explicit WebApp(const WebOptions& options);
-  ~WebApp();
-  WebApp(const WebApp&) = delete;
-  WebApp& operator=(const WebApp&) = delete;
+  PageLoop(std::string assetDir, std::shared_ptr<const engine::PictureCatalogue> pictures, sdl::FrameHooks hooks,
+           std::function<void(bool online)> onlineChanged);
+  ~PageLoop();
+  PageLoop(const PageLoop&) = delete;
+  PageLoop& operator=(const PageLoop&) = delete;
 
-  // Opens the canvas and starts the game; false when SDL cannot draw (the reason is logged).
-  bool Open();
-  // One display frame (requestAnimationFrame).
+  // Opens the canvas and hands the frames to the browser; false when SDL cannot draw (logged).
+  bool Start();
+  // One display frame.
   void Frame();
 
-  GameHost& host() { return *host_; }
   const sdl::Letterbox& letterbox() const { return mapper_->letterbox(); }
+  // The page's safe area in CSS pixels, read again whenever the page changes size.
   const SafeAreaInsets& safeArea() const { return safeArea_; }
   long long frames() const { return frames_; }
   // Milliseconds one frame took to run and draw, mean and worst over the last kCostFrames.
@@ -63,12 +59,12 @@ class WebApp {
  private:
   void FitCanvas();
   void Hide(bool hidden);
-  void SaveNow();
 
-  std::unique_ptr<GameHost> host_;
-  std::unique_ptr<SyncedStore> syncedStore_;
-  std::unique_ptr<engine::HapticService> haptics_;
-  std::unique_ptr<engine::DialogService> dialogs_;
+  std::string assetDir_;
+  std::shared_ptr<const engine::PictureCatalogue> pictures_;
+  sdl::FrameHooks hooks_;
+  std::function<void(bool)> onlineChanged_;
+  engine::Input spareInput_;  // when the game gave none, so that events still go somewhere
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<sdl::InputMapper> mapper_;

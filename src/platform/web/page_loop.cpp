@@ -1,4 +1,4 @@
-#include "platform/web/web_app.h"
+#include "platform/web/page_loop.h"
 
 #include <algorithm>
 #include <numeric>
@@ -7,24 +7,23 @@
 #include <emscripten/html5.h>
 
 #include "platform/engine/log.h"
-#include "platform/services/dialog_overlay.h"
 #include "platform/sdl/help_overlay.h"
 #include "platform/web/motion.h"
-#include "platform/web/synced_store.h"
-#include "platform/web/web_dialogs.h"
-#include "platform/web/web_haptics.h"
 
 namespace web {
 
 namespace {
 
-EM_BOOL OnDeviceMotion(int, const EmscriptenDeviceMotionEvent* e, void* app) {
+EM_BOOL OnDeviceMotion(int, const EmscriptenDeviceMotionEvent* e, void* loop) {
   if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)) return 0;
   static const bool apple = UsesAppleMotionAxes();
-  static_cast<WebApp*>(app)->Motion(SensorReading(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY,
-                                                  e->accelerationIncludingGravityZ, apple));
+  static_cast<PageLoop*>(loop)->Motion(SensorReading(e->accelerationIncludingGravityX,
+                                                     e->accelerationIncludingGravityY,
+                                                     e->accelerationIncludingGravityZ, apple));
   return 0;
 }
+
+void RunFrame(void* loop) { static_cast<PageLoop*>(loop)->Frame(); }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -37,44 +36,21 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
-WebApp::WebApp(const WebOptions& options) {
-  HostOptions host;
-  host.headless = false;
-  host.assetDir = options.assetDir;
-  host.storePath = options.storePath;
-  host.languageCode = options.language;
-  host.offline = !IsOnline();
-  GameHooks hooks;
-  InstallGameHooks(hooks);
-  host_ = std::make_unique<GameHost>(std::move(host), std::move(hooks));
+PageLoop::PageLoop(std::string assetDir, std::shared_ptr<const engine::PictureCatalogue> pictures,
+                   sdl::FrameHooks hooks, std::function<void(bool online)> onlineChanged)
+    : assetDir_(std::move(assetDir)),
+      pictures_(std::move(pictures)),
+      hooks_(std::move(hooks)),
+      onlineChanged_(std::move(onlineChanged)) {}
 
-  // The browser's own services in place of the desktop's, before anything of the game runs.
-  engine::Services& s = host_->services();
-  syncedStore_ = std::make_unique<SyncedStore>(*s.store, [] { FlushSaveFolder(); });
-  s.store = syncedStore_.get();
-  haptics_ = std::make_unique<WebHaptics>();
-  s.haptics = haptics_.get();
-  dialogs_ = std::make_unique<WebDialogs>(host_->dialogOverlay());
-  s.dialogs = dialogs_.get();
-
-  BrowserEvents events;
-  events.onlineChanged = [this](bool online) { host_->services().reachability->SetReachable(online); };
-  events.visibilityChanged = [this](bool hidden) { Hide(hidden); };
-  events.pageClosing = [this] { SaveNow(); };
-  events.viewportChanged = [this] { FitCanvas(); };
-  ListenToPage(std::move(events));
-  emscripten_set_devicemotion_callback(this, 0, OnDeviceMotion);
-  host_->Start(options.level);
-}
-
-WebApp::~WebApp() {
+PageLoop::~PageLoop() {
   emscripten_set_devicemotion_callback(nullptr, 0, nullptr);
   painter_.reset();  // its textures go before the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool WebApp::Open() {
+bool PageLoop::Start() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");    // a touch is a finger, not also a mouse click
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");    // the mouse is finger 0 already
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering of scaled pictures
@@ -93,29 +69,43 @@ bool WebApp::Open() {
     engine::Debug::LogError(std::string("No canvas to draw on: ") + SDL_GetError());
     return false;
   }
-  mapper_ = std::make_unique<sdl::InputMapper>(host_->scene().input());
-  painter_ = std::make_unique<sdl::DrawListRenderer>(renderer_, host_->options().assetDir, host_->pictures());
+  mapper_ = std::make_unique<sdl::InputMapper>(hooks_.input ? *hooks_.input : spareInput_);
+  painter_ = std::make_unique<sdl::DrawListRenderer>(renderer_, assetDir_, pictures_);
   help_ = sdl::HelpOverlayItems();
   FitCanvas();
+
+  BrowserEvents events;
+  events.onlineChanged = [this](bool online) {
+    if (onlineChanged_) onlineChanged_(online);
+  };
+  events.visibilityChanged = [this](bool hidden) { Hide(hidden); };
+  events.pageClosing = [this] {
+    if (hooks_.onQuit) hooks_.onQuit();
+  };
+  events.viewportChanged = [this] { FitCanvas(); };
+  ListenToPage(std::move(events));
+  emscripten_set_devicemotion_callback(this, 0, OnDeviceMotion);
+
   lastMs_ = emscripten_get_now();
+  emscripten_set_main_loop_arg(RunFrame, this, 0, 0);  // 0 frames per second: requestAnimationFrame
   return true;
 }
 
-void WebApp::FitCanvas() {
+void PageLoop::FitCanvas() {
   if (!window_) return;
   int width = 0, height = 0;
   double ratio = 1;
   ViewportSize(&width, &height, &ratio);
   width = std::max(width, 1);
   height = std::max(height, 1);
-  int current = 0, currentHeight = 0;
-  SDL_GetWindowSize(window_, &current, &currentHeight);
-  if (current != width || currentHeight != height) SDL_SetWindowSize(window_, width, height);
+  int currentWidth = 0, currentHeight = 0;
+  SDL_GetWindowSize(window_, &currentWidth, &currentHeight);
+  if (currentWidth != width || currentHeight != height) SDL_SetWindowSize(window_, width, height);
   mapper_->SetWindowSize(width, height);
   safeArea_ = ReadSafeAreaInsets();
 }
 
-void WebApp::Motion(const std::array<float, 3>& reading) {
+void PageLoop::Motion(const std::array<float, 3>& reading) {
   SDL_Event e{};
   e.type = SDL_SENSORUPDATE;
   e.sensor.data[0] = reading[0];
@@ -126,26 +116,20 @@ void WebApp::Motion(const std::array<float, 3>& reading) {
   gravity_ = engine::Vec3{reading[0], reading[1], reading[2]} / -SDL_STANDARD_GRAVITY;
 }
 
-void WebApp::SaveNow() {
-  host_->Save();
-  FlushSaveFolder();  // analytics and reminders write outside the store's saves
-}
-
-void WebApp::Hide(bool hidden) {
+void PageLoop::Hide(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
-  if (hidden) SaveNow();
-  if (host_->hooks().onBackground) host_->hooks().onBackground(host_->scene(), hidden);
+  if (hooks_.onBackground) hooks_.onBackground(hidden);
   if (!hidden) lastMs_ = emscripten_get_now();  // the time away is not a frame
 }
 
-void WebApp::Frame() {
+void PageLoop::Frame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) mapper_->Handle(event);  // a tab has no quit: closing is pagehide
   if (hidden_) return;
 
   const double start = emscripten_get_now();
-  const int fps = host_->services().display->targetFrameRate();
+  const int fps = hooks_.targetFrameRate ? hooks_.targetFrameRate() : 0;
   // A game asking for fewer frames than the display shows skips display frames (2 ms early is on time).
   if (fps > 0 && frames_ > 0 && start - lastMs_ < 1000.0 / fps - 2.0) return;
   const double dt = std::min((start - lastMs_) / 1000.0, kMaxFrameSeconds);
@@ -153,12 +137,13 @@ void WebApp::Frame() {
 
   mapper_->BeginFrame();
   orientation_ = DeviceOrientationFor(ScreenAngle(), hasMotion_, gravity_, orientation_);
-  if (!mapper_->landscape()) host_->scene().input().SetOrientation(orientation_);  // R on a keyboard wins
-  host_->Frame(dt);
+  engine::Input& input = hooks_.input ? *hooks_.input : spareInput_;
+  if (!mapper_->landscape()) input.SetOrientation(orientation_);  // R on a keyboard wins
+  if (hooks_.frame) hooks_.frame(dt);
 
   list_.items.clear();
   list_.clearColor = engine::DrawList().clearColor;
-  engine::BuildDrawList(host_->scene(), list_);
+  if (hooks_.draw) hooks_.draw(list_);
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   const sdl::Letterbox box(outputWidth, outputHeight);
@@ -172,11 +157,11 @@ void WebApp::Frame() {
   if (frames_++ == 0) MarkFirstFrame();
 }
 
-double WebApp::meanFrameMs() const {
+double PageLoop::meanFrameMs() const {
   return costMs_.empty() ? 0 : std::accumulate(costMs_.begin(), costMs_.end(), 0.0) / costMs_.size();
 }
 
-double WebApp::worstFrameMs() const {
+double PageLoop::worstFrameMs() const {
   return costMs_.empty() ? 0 : *std::max_element(costMs_.begin(), costMs_.end());
 }
 
