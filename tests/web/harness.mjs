@@ -200,10 +200,16 @@ export class Phone {
 
   // The accelerometer reads `g` in the game's units (rest (0, -1, 0)); the browser gets m/s² on the
   // W3C axes (an upright phone reads y = +9.81).
+  // The browser reports motion only once every sensor behind it has a reading: the phone's own
+  // acceleration (without gravity) and turning are kept at zero.
   async accelerate(x, y, z) {
-    await this.cdp.send("Emulation.setSensorOverrideReadings", {
-      type: "accelerometer", reading: { xyz: { x: -x * gravity, y: -y * gravity, z: -z * gravity } },
-    });
+    const readings = {
+      "accelerometer": { x: -x * gravity, y: -y * gravity, z: -z * gravity },
+      "linear-acceleration": { x: 0, y: 0, z: 0 },
+      "gyroscope": { x: 0, y: 0, z: 0 },
+    };
+    for (const [type, xyz] of Object.entries(readings))
+      await this.cdp.send("Emulation.setSensorOverrideReadings", { type, reading: { xyz } });
   }
 
   async screenshot(file) {

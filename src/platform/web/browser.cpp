@@ -51,12 +51,6 @@ EM_JS(int, lateral_js_screen_angle, (), {
   return typeof window.orientation === "number" ? window.orientation : 0;
 });
 
-EM_JS(void, lateral_js_viewport, (int* width, int* height, double* ratio), {
-  HEAP32[width >> 2] = Math.round(document.documentElement.clientWidth || window.innerWidth);
-  HEAP32[height >> 2] = Math.round(document.documentElement.clientHeight || window.innerHeight);
-  HEAPF64[ratio >> 3] = window.devicePixelRatio || 1;
-});
-
 EM_JS(void, lateral_js_safe_area, (int* insets), {
   var probe = document.getElementById("safe-area-probe");
   if (!probe) {
@@ -134,7 +128,6 @@ std::string PreferredLanguage() {
 bool IsOnline() { return lateral_js_online() != 0; }
 bool UsesAppleMotionAxes() { return lateral_js_apple_axes() != 0; }
 int ScreenAngle() { return lateral_js_screen_angle(); }
-void ViewportSize(int* width, int* height, double* pixelRatio) { lateral_js_viewport(width, height, pixelRatio); }
 
 SafeAreaInsets ReadSafeAreaInsets() {
   int sides[4] = {0, 0, 0, 0};

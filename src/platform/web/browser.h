@@ -20,8 +20,6 @@ bool IsOnline();
 bool UsesAppleMotionAxes();
 // screen.orientation.angle (or window.orientation): 0, 90, 180 or 270.
 int ScreenAngle();
-// The page's size in CSS pixels and the device pixel ratio.
-void ViewportSize(int* width, int* height, double* pixelRatio);
 
 // The page's safe area (env(safe-area-inset-*)) in CSS pixels: notches, rounded corners and the
 // home indicator. All zero on screens without them.

@@ -1,6 +1,7 @@
 #include "platform/web/page_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <emscripten.h>
@@ -15,7 +16,12 @@ namespace web {
 namespace {
 
 EM_BOOL OnDeviceMotion(int, const EmscriptenDeviceMotionEvent* e, void* loop) {
-  if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)) return 0;
+  // A browser without a sensor may still send events, with null readings that arrive here as
+  // exactly 0 on every axis; a real accelerometer never reads that (not even in free fall).
+  // (supportedFields would say so, but this emscripten leaves it unset.)
+  if (e->accelerationIncludingGravityX == 0 && e->accelerationIncludingGravityY == 0 &&
+      e->accelerationIncludingGravityZ == 0)
+    return 0;
   static const bool apple = UsesAppleMotionAxes();
   static_cast<PageLoop*>(loop)->Motion(SensorReading(e->accelerationIncludingGravityX,
                                                      e->accelerationIncludingGravityY,
@@ -24,6 +30,15 @@ EM_BOOL OnDeviceMotion(int, const EmscriptenDeviceMotionEvent* e, void* loop) {
 }
 
 void RunFrame(void* loop) { static_cast<PageLoop*>(loop)->Frame(); }
+
+// The canvas's size on the page in CSS pixels: the page's style sizes it to the whole viewport,
+// and SDL gives it that many CSS pixels times devicePixelRatio to draw on.
+void CanvasSize(int* width, int* height) {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size("#canvas", &w, &h);
+  *width = std::max(1, static_cast<int>(std::lround(w)));
+  *height = std::max(1, static_cast<int>(std::lround(h)));
+}
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -60,10 +75,8 @@ bool PageLoop::Start() {
     return false;
   }
   int width = 0, height = 0;
-  double ratio = 1;
-  ViewportSize(&width, &height, &ratio);
-  window_ = SDL_CreateWindow("Lateral", 0, 0, std::max(width, 1), std::max(height, 1),
-                             SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+  CanvasSize(&width, &height);
+  window_ = SDL_CreateWindow("Lateral", 0, 0, width, height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   renderer_ = window_ ? CreateRenderer(window_) : nullptr;
   if (!renderer_) {
     engine::Debug::LogError(std::string("No canvas to draw on: ") + SDL_GetError());
@@ -82,7 +95,10 @@ bool PageLoop::Start() {
   events.pageClosing = [this] {
     if (hooks_.onQuit) hooks_.onQuit();
   };
-  events.viewportChanged = [this] { FitCanvas(); };
+  events.viewportChanged = [this] {
+    FitCanvas();
+    safeArea_ = ReadSafeAreaInsets();
+  };
   ListenToPage(std::move(events));
   emscripten_set_devicemotion_callback(this, 0, OnDeviceMotion);
 
@@ -92,15 +108,17 @@ bool PageLoop::Start() {
 }
 
 void PageLoop::FitCanvas() {
+  // SDL follows the page's resize events itself; turning the phone may come without one, so each
+  // frame looks again (the safe area only when the size changed or the page said so).
   if (!window_) return;
   int width = 0, height = 0;
-  double ratio = 1;
-  ViewportSize(&width, &height, &ratio);
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+  CanvasSize(&width, &height);
   int currentWidth = 0, currentHeight = 0;
   SDL_GetWindowSize(window_, &currentWidth, &currentHeight);
   if (currentWidth != width || currentHeight != height) SDL_SetWindowSize(window_, width, height);
+  if (width == fittedWidth_ && height == fittedHeight_) return;
+  fittedWidth_ = width;
+  fittedHeight_ = height;
   mapper_->SetWindowSize(width, height);
   safeArea_ = ReadSafeAreaInsets();
 }
@@ -127,6 +145,7 @@ void PageLoop::Frame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) mapper_->Handle(event);  // a tab has no quit: closing is pagehide
   if (hidden_) return;
+  FitCanvas();
 
   const double start = emscripten_get_now();
   const int fps = hooks_.targetFrameRate ? hooks_.targetFrameRate() : 0;

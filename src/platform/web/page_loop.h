@@ -72,6 +72,7 @@ class PageLoop {
   std::vector<engine::DrawItem> help_;
   engine::DrawList list_;
   SafeAreaInsets safeArea_;
+  int fittedWidth_ = 0, fittedHeight_ = 0;  // the canvas size the input mapper was last given
   bool hidden_ = false;
   bool hasMotion_ = false;
   engine::Vec3 gravity_ = engine::Input::kRestAcceleration;
