@@ -91,7 +91,10 @@ void StartGame() {
   host.Start(StartLevel());
 
   sdl::FrameHooks hooks;
-  hooks.frame = [&host](double dt) { host.Frame(dt); };
+  hooks.frame = [&host](double dt) {
+    host.Frame(dt);
+    game->store->SaveIfChanged();  // a solved level is on disk before the player can close the tab
+  };
   hooks.draw = [&host](engine::DrawList& list) { engine::BuildDrawList(host.scene(), list); };
   hooks.input = &host.scene().input();
   hooks.onQuit = [&host] { SaveAll(host); };
