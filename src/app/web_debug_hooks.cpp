@@ -1,6 +1,7 @@
 // Exported for the page:
 //   _lateral_debug_state()     JSON: started, state, level, reached, lamps, frames, frame cost (ms,
-//                              mean and worst of the last frames), errors reported, safe area
+//                              mean and worst of the last frames), errors reported, safe area,
+//                              acceleration, orientation, whether the game believes it is online
 //   _lateral_debug_point(name) JSON {x, y, active}: the centre of an object on the page in CSS
 //                              pixels (the point a scenario's `tap NAME` uses), "" when there is none
 //   _lateral_debug_name()      a buffer of kNameSize bytes to write the name in (UTF-8, ending in 0)
@@ -75,6 +76,7 @@ EMSCRIPTEN_KEEPALIVE const char* lateral_debug_state() {
     const engine::Vec3 a = host->scene().input().acceleration();
     j["acceleration"] = {a.x, a.y, a.z};
     j["orientation"] = static_cast<int>(host->scene().input().deviceOrientation());
+    j["online"] = host->services().reachability->IsReachable();
   }
   answer = j.dump();
   return answer.c_str();

@@ -42,10 +42,25 @@ describe("installable and offline", () => {
       await phone.context.setOffline(true);
       await phone.page.reload({ waitUntil: "load" });
       await phone.waitFor((s) => s.started && s.frames > 5, "the game to start offline", 60000);
-      assert.equal(await phone.page.evaluate(() => navigator.onLine), false);
       await phone.waitFor((s) => s.level === 1 && s.state === "Playing", "level 1 offline");
       await phone.tapObject("RightAnswer");
       await phone.waitFor((s) => s.reached === 2, "level 1 solved offline");
+    } finally {
+      await phone.close();
+      await server.close();
+    }
+  });
+
+  test("the game follows the browser going offline and online again", async () => {
+    const server = await serveSite();
+    const phone = await openPhone(freshProfile());
+    try {
+      await phone.load(server.url);
+      await phone.waitFor((s) => s.online === true, "the game to be online");
+      await phone.context.setOffline(true);
+      await phone.waitFor((s) => s.online === false, "the game to see the network gone");
+      await phone.context.setOffline(false);
+      await phone.waitFor((s) => s.online === true, "the game to see the network back");
     } finally {
       await phone.close();
       await server.close();

@@ -9,7 +9,9 @@ import { after, before, describe, test } from "node:test";
 import { PNG } from "pngjs";
 import { freshProfile, openPhone, repoRoot, requireSite, serveSite } from "./harness.mjs";
 
-const nativeGame = process.env.LATERAL_NATIVE || path.join(repoRoot, "build/debug/lateral");
+const nativeGame = process.env.LATERAL_NATIVE ||
+  ["build/debug/lateral", "build/debug/src/lateral", "build/release/src/lateral"].map((p) => path.join(repoRoot, p))
+    .find((p) => fs.existsSync(p)) || path.join(repoRoot, "build/debug/lateral");
 const outDir = fs.mkdtempSync(path.join(os.tmpdir(), "lateral-looks-"));
 
 // Share of pixels whose colour differs by more than `tolerance` in any channel, and the mean
@@ -40,7 +42,7 @@ describe("the browser draws like the desktop", () => {
   });
   after(async () => { await server?.close(); });
 
-  test("level 2's first screen matches the native screenshot", async () => {
+  test("level 2's first screen matches the native screenshot", async (t) => {
     const nativeFile = path.join(outDir, "native-level2.png");
     execFileSync(nativeGame, ["--level", "2", "--screenshot", nativeFile],
       { env: { ...process.env, SDL_VIDEODRIVER: "dummy", SDL_AUDIODRIVER: "dummy" }, stdio: "pipe" });
@@ -54,6 +56,7 @@ describe("the browser draws like the desktop", () => {
       const web = PNG.sync.read(await phone.screenshot(webFile));
       const native = PNG.sync.read(fs.readFileSync(nativeFile));
       const { offShare, meanDiff } = comparePngs(web, native);
+      t.diagnostic(`${(offShare * 100).toFixed(2)}% of pixels differ, mean difference ${meanDiff.toFixed(2)}`);
       const where = `(${webFile} against ${nativeFile})`;
       assert.ok(offShare < 0.02, `${(offShare * 100).toFixed(2)}% of the pixels differ ${where}`);
       assert.ok(meanDiff < 4, `mean colour difference ${meanDiff.toFixed(2)} ${where}`);
