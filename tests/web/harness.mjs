@@ -112,6 +112,16 @@ export class Phone {
 
   async close() { await this.context.close(); }
 
+  // Replaces the page with a new tab in the same profile (touch session included).
+  async newTab() {
+    const old = this.page;
+    this.page = await this.context.newPage();
+    this.page.on("console", (m) => this.log.push(`${m.type()}: ${m.text()}`));
+    this.page.on("pageerror", (e) => this.log.push(`pageerror: ${e.message}`));
+    this.cdp = await this.context.newCDPSession(this.page);
+    await old.close().catch(() => {});
+  }
+
   // Loads the game (fresh at `level` when given) and waits for its first frames.
   async load(baseUrl, query = "") {
     await this.page.goto(baseUrl + "index.html" + query, { waitUntil: "load" });

@@ -22,6 +22,9 @@ describe("all levels load in the browser", () => {
   test(`levels 1 to ${levelCount}`, async () => {
     const failures = [];
     for (let level = 1; level <= levelCount; ++level) {
+      // A fresh tab for each level: a long run of reloads in one tab is not what a player does,
+      // and a tab that broke must not take the remaining levels with it.
+      await phone.newTab();
       const logStart = phone.log.length;
       try {
         await phone.load(server.url, `?level=${level}`);
