@@ -71,8 +71,8 @@ const levels = [
         width: 640, height: 360, deviceScaleFactor: 3, mobile: true,
         screenOrientation: { type: "landscapePrimary", angle: 90 },
       });
-      await phone.waitFor(() => true, "");
       await phone.frames(20);
+      assert.equal((await phone.point("rotatedContainer"))?.active, true, "turning showed no scoreboard");
       await phone.cdp.send("Emulation.setDeviceMetricsOverride", {
         width: 360, height: 640, deviceScaleFactor: 3, mobile: true,
         screenOrientation: { type: "portraitPrimary", angle: 0 },
