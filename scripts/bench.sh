@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds the release preset and measures the game: every benchmark of bench/ (per-level
 # simulation, loading and drawing on a whole-game playthrough, memory) and the window build's
-# start-up to its first frame against a minimal SDL program, under Xvfb. Prints one table with
+# start-up to its first frame against a minimal SDL program, under Xvfb, and, where the web
+# toolchain is installed, the browser build's download sizes. Prints one table with
 # each figure, its budget and OK or MISS (docs/PERFORMANCE.md explains them); exits 1 when a
 # budget is missed.
 #
@@ -58,6 +59,14 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   ms "${sdl[@]}" >"$out/startup_sdl.txt"
 ' _ "$build" "$out" "$runs"
 
+# The browser build's download sizes, when the web toolchain is here (scripts/web.sh setup).
+web_sizes=()
+if command -v emcc >/dev/null 2>&1; then
+  echo "Building the browser site for its sizes (details in $out/web-build.txt)..."
+  scripts/web.sh build >"$out/web-build.txt" 2>&1
+  web_sizes=(--web-sizes build/web/sizes.txt)
+fi
+
 echo
 "$build/bench/lateral_bench_report" "$out/results.json" \
-  --startup "$(cat "$out/startup_game.txt")" "$(cat "$out/startup_sdl.txt")" | tee "$out/table.md"
+  --startup "$(cat "$out/startup_game.txt")" "$(cat "$out/startup_sdl.txt")" "${web_sizes[@]}" | tee "$out/table.md"

@@ -76,10 +76,9 @@ SRC
 # ---------------------------------------------------------------------------------------------
 # deps: C libraries for wasm from Debian's source packages, each built once into $prefix.
 # A library counts as built only when its stamp exists; the stamp names the source version and
-# the recipe version, so a changed recipe or a newer source rebuilds it, and a build that broke
-# half-way (no stamp) is thrown away and redone.
+# a checksum of its recipe (the build_ function below), so a changed recipe or a newer source
+# rebuilds it, and a build that broke half-way (no stamp) is thrown away and redone.
 
-RECIPE=1                                # raise when a recipe below changes
 LIBRARIES=(zlib libpng1.6 freetype harfbuzz sqlite3 libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image)
 CFLAGS_WASM="-O2 -fPIC"
 
@@ -99,6 +98,7 @@ unpack() {
 }
 
 source_version() { basename "$(ls "$deps/sources/${1}_"*.dsc 2>/dev/null | head -1)" .dsc; }
+stamp_text() { echo "$(source_version "$1") recipe $( { declare -f "build_$1"; echo "$CFLAGS_WASM"; } | md5sum | cut -c1-12)"; }
 
 # Compiles C files $3... with emcc into static library $prefix/lib/$1 (extra flags in $2).
 compile_archive() {
@@ -183,7 +183,7 @@ build_libsdl2-mixer() {
   local s=$1
   compile_archive libSDL2_mixer.a "$(sdl_flags) -I$s/src -I$s/src/codecs -I$s/include -DMUSIC_WAV" \
     "$s"/src/{effect_position,effect_stereoreverse,effects_internal,mixer,music,utils}.c \
-    "$s"/src/codecs/{load_aiff,load_voc,music_wav}.c
+    "$s"/src/codecs/{load_aiff,load_voc,mp3utils,music_wav}.c
   cp "$s/include/SDL_mixer.h" "$prefix/include/SDL2/"
 }
 
@@ -195,26 +195,143 @@ build_libsdl2-image() {
   cp "$s/SDL_image.h" "$prefix/include/SDL2/"
 }
 
-deps() {
-  command -v emcc >/dev/null 2>&1 || die "emcc not found: run scripts/web.sh setup"
-  mkdir -p "$prefix/include" "$prefix/lib" "$deps/stamps"
-  local name stamp dir start
-  for name in "${LIBRARIES[@]}"; do
-    stamp="$deps/stamps/$name"
-    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(source_version "$name") recipe $RECIPE" ]; then continue; fi
-    rm -f "$stamp"
-    start=$(date +%s)
-    echo "Building $name for wasm..."
-    dir=$(unpack "$name")
-    "build_$name" "$dir"
-    echo "$(source_version "$name") recipe $RECIPE" >"$stamp"
-    rm -rf "$dir"
-    echo "  $name done in $(( $(date +%s) - start ))s"
-  done
+# Builds one library unless its stamp says it is built; the output goes to work/NAME.log.
+build_library() {
+  local name=$1 stamp="$deps/stamps/$1" dir start
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(stamp_text "$name")" ]; then return 0; fi
+  rm -f "$stamp"
+  start=$(date +%s)
+  echo "Building $name for wasm..."
+  dir=$(unpack "$name")
+  if ! ("build_$name" "$dir") >"$deps/work/$name.log" 2>&1; then
+    tail -40 "$deps/work/$name.log" >&2
+    die "$name did not build (whole log: $deps/work/$name.log)"
+  fi
+  stamp_text "$name" >"$stamp"
+  rm -rf "$dir"
+  echo "  $name built in $(( $(date +%s) - start ))s"
 }
 
-case "${1:-build}" in
+# Runs build_library for each name in turn (one chain of libraries that need each other).
+build_chain() {
+  local name
+  for name in "$@"; do build_library "$name" || return 1; done
+}
+
+deps() {
+  command -v emcc >/dev/null 2>&1 || die "emcc not found: run scripts/web.sh setup"
+  mkdir -p "$prefix/include/SDL2" "$prefix/lib" "$deps/stamps" "$deps/work"
+  local start; start=$(date +%s)
+  # Sources first (apt does not like several runs at once), then three independent chains at
+  # once: SDL (the longest, its configure step runs emcc many times), SQLite, and the font stack.
+  local name
+  for name in "${LIBRARIES[@]}"; do
+    [ -n "$(ls "$deps/sources/${name}_"*.dsc 2>/dev/null)" ] || \
+      (mkdir -p "$deps/sources" && cd "$deps/sources" && apt-get source --download-only -q "$name" >/dev/null 2>&1) || \
+      die "apt-get source $name failed (is there a deb-src entry? run: scripts/web.sh setup)"
+  done
+  local pids=() failed=0 pid
+  build_chain libsdl2 & pids+=($!)
+  build_chain sqlite3 & pids+=($!)
+  build_chain zlib libpng1.6 freetype harfbuzz & pids+=($!)
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ $failed -eq 0 ] || die "a library did not build"
+  build_chain libsdl2-ttf libsdl2-mixer libsdl2-image
+  echo "Libraries for wasm ready in $prefix ($(( $(date +%s) - start ))s)"
+}
+
+# ---------------------------------------------------------------------------------------------
+# build: the page and its static site
+
+site="$root/build/web/site"
+
+# The gzipped size of a file, in bytes (what a server that compresses sends).
+gz_size() { gzip -9 -c "$1" | wc -c; }
+
+report_sizes() {
+  local f total=0 gz_total=0 raw gz
+  echo "Site $site (bytes, gzip -9):"
+  while IFS= read -r f; do
+    raw=$(stat -c %s "$f"); gz=$(gz_size "$f")
+    total=$((total + raw)); gz_total=$((gz_total + gz))
+    printf '  %-28s %10d %10d\n' "${f#"$site"/}" "$raw" "$gz"
+  done < <(find "$site" -type f | sort)
+  printf '  %-28s %10d %10d\n' "all files" "$total" "$gz_total"
+  {
+    echo "wasm_gzip_bytes $(gz_size "$site/lateral.wasm")"
+    echo "first_download_gzip_bytes $gz_total"
+  } >"$root/build/web/sizes.txt"
+}
+
+build_site() {
+  deps
+  [ -f web/index.html ] || die "web/index.html is missing"
+  cmake --preset web >/dev/null
+  cmake --build --preset web --target lateral
+  rm -rf "$site"
+  mkdir -p "$site"
+  cp build/web/src/lateral.js build/web/src/lateral.wasm build/web/src/lateral.data "$site/"
+  [ -f web/icons/icon-192.png ] && [ -f web/icons/icon-512.png ] || /usr/bin/python3 web/make_icons.py
+  cp web/index.html web/manifest.webmanifest "$site/"
+  cp -r web/icons "$site/"
+  # The offline worker lists the site's files and is named after their contents.
+  /usr/bin/python3 web/stamp_site.py "$site"
+  report_sizes
+}
+
+# ---------------------------------------------------------------------------------------------
+# serve: the site for a desktop browser (localhost) or, with --bind, a phone on the same network
+
+serve() {
+  local bind=127.0.0.1 port=8080
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --bind) bind=${2:?--bind needs an address}; shift 2 ;;
+      --port) port=${2:?--port needs a number}; shift 2 ;;
+      *) die "serve: unknown option '$1' (--bind ADDR, --port N)" ;;
+    esac
+  done
+  build_site
+  echo
+  echo "Serving $site on http://$bind:$port/ (Ctrl+C stops)"
+  if [ "$bind" != 127.0.0.1 ] && [ "$bind" != localhost ]; then
+    echo "Another device plays it at http://<this machine's address>:$port/; motion sensors and"
+    echo "installing the app need HTTPS there (a browser allows them without it only on localhost)."
+  fi
+  exec /usr/bin/python3 -m http.server --bind "$bind" --directory "$site" "$port"
+}
+
+# ---------------------------------------------------------------------------------------------
+# node, test: the same wasm on Node.js runs every scenario; then the browser tests
+
+build_node() {
+  deps
+  cmake --preset web-node >/dev/null
+  cmake --build --preset web-node
+}
+
+test_web() {
+  local status=0
+  build_site
+  if [ -f tests/web/package.json ]; then
+    [ -d tests/web/node_modules ] || npm --prefix tests/web ci --no-audit --no-fund
+    echo "Browser tests (Debian's chromium)..."
+    LATERAL_WEB_SITE="$site" npm --prefix tests/web test || status=1
+  fi
+  build_node
+  echo "Scenarios through the wasm build on Node.js..."
+  ctest --preset web-node "$@" || status=1
+  return $status
+}
+
+command=${1:-build}
+[ $# -gt 0 ] && shift
+case "$command" in
   setup) setup ;;
   deps) deps ;;
-  *) die "unknown command '$1' (setup, deps, build, serve, node, test)" ;;
+  build) build_site ;;
+  serve) serve "$@" ;;
+  node) build_node ;;
+  test) test_web "$@" ;;
+  *) die "unknown command '$command' (setup, deps, build, serve, node, test)" ;;
 esac
