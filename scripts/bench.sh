@@ -2,8 +2,8 @@
 # Sets up, builds the release preset and measures the game: every benchmark of bench/ (per-level
 # simulation, loading and drawing on a whole-game playthrough, memory), the window build's
 # start-up to its first frame against a minimal SDL program, and the CPU of a window left alone,
-# under Xvfb. Prints one table with
-# each figure, its budget and OK or MISS (docs/PERFORMANCE.md explains them); exits 1 when a
+# under Xvfb, and, where the web toolchain is installed, the browser build's download sizes.
+# Prints one table with each figure, its budget and OK or MISS (docs/PERFORMANCE.md explains them); exits 1 when a
 # budget is missed.
 #
 #   scripts/bench.sh                      everything (a few minutes)
@@ -83,8 +83,16 @@ per_second() {
   awk '{for (i = 1; i <= NF; i++) if ($i == "pictures") r = $(i - 1); print r / $3}' "$1"
 }
 
+# The browser build's download sizes, when the web toolchain is here (scripts/web.sh setup).
+web_sizes=()
+if command -v emcc >/dev/null 2>&1; then
+  echo "Building the browser site for its sizes (details in $out/web-build.txt)..."
+  scripts/web.sh build >"$out/web-build.txt" 2>&1
+  web_sizes=(--web-sizes build/web/sizes.txt)
+fi
+
 echo
 "$build/bench/lateral_bench_report" "$out/results.json" \
-  --startup "$(cat "$out/startup_game.txt")" "$(cat "$out/startup_sdl.txt")" \
+  --startup "$(cat "$out/startup_game.txt")" "$(cat "$out/startup_sdl.txt")" "${web_sizes[@]}" \
   --window-swinging "$(cpu_pct "$out/window_level1.txt")" "$(per_second "$out/window_level1.txt")" \
   --window-still "$(cpu_pct "$out/window_level4.txt")" --fsyncs "$(cat "$out/fsyncs.txt")" | tee "$out/table.md"

@@ -32,6 +32,8 @@ constexpr double kSwingingCpuPct = 25.0;      // level 1, its balance swinging a
 constexpr double kStillCpuPct = 5.0;          // a screen where nothing moves
 constexpr double kGrowthPct = 5.0;
 constexpr int kGameLevels = 101;
+constexpr double kWasmGzipMb = 2.5;            // MB of 10^6 bytes, as a phone's data plan counts
+constexpr double kFirstDownloadGzipMb = 8.0;
 
 struct LevelFigures {
   double simMedian = -1, simWorst = -1, load = -1, parse = -1, draw = -1, drawFirst = -1;
@@ -100,7 +102,7 @@ std::pair<int, double> Worst(const std::map<int, LevelFigures>& levels, double L
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: lateral_bench_report RESULTS.json [--startup GAME_MS,... SDL_MS,...]\n");
+    std::fprintf(stderr, "usage: lateral_bench_report RESULTS.json [--startup GAME_MS,... SDL_MS,...] [--web-sizes FILE]\n");
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<double> gameStart, sdlStart;
+  std::string webSizesFile;
   double swingingCpu = -1, swingingRasters = -1, stillCpu = -1, fsyncs = -1;
   for (int i = 2; i < argc; ++i) {
     const std::string flag = argv[i];
@@ -125,6 +128,8 @@ int main(int argc, char** argv) {
       stillCpu = std::stod(argv[++i]);
     } else if (flag == "--fsyncs" && i + 1 < argc) {
       fsyncs = std::stod(argv[++i]);
+    } else if (flag == "--web-sizes" && i + 1 < argc) {
+      webSizesFile = argv[++i];
     }
   }
 
@@ -221,6 +226,23 @@ int main(int argc, char** argv) {
   } else {
     Row("Memory (not measured)", "-", "<= 5 %", false);
   }
+  // The browser build's download, from scripts/web.sh build ("name bytes" lines).
+  std::map<std::string, double> web;
+  if (!webSizesFile.empty()) {
+    std::ifstream sizes(webSizesFile);
+    std::string key;
+    double bytes = 0;
+    while (sizes >> key >> bytes) web[key] = bytes;
+  }
+  const auto webRow = [&](const std::string& what, const std::string& key, double budgetMb) {
+    char budget[32];
+    std::snprintf(budget, sizeof budget, "<= %.1f MB", budgetMb);
+    if (!web.count(key)) Row(what + " (not measured: no web toolchain)", "-", budget, true, false);
+    else Row(what, Fixed(web[key] / 1e6, 2, " MB"), budget, web[key] <= budgetMb * 1e6);
+  };
+  webRow("Browser: wasm, gzipped", "wasm_gzip_bytes", kWasmGzipMb);
+  webRow("Browser: first download (whole site), gzipped", "first_download_gzip_bytes", kFirstDownloadGzipMb);
+
   if (static_cast<int>(levels.size()) < kGameLevels)
     std::printf("\nOnly levels 1-%zu are in assets/Levels: the per-level rows cover those.\n", levels.size());
 

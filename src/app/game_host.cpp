@@ -328,6 +328,8 @@ bool GameHost::Screenshot(const std::string& pngPath, std::string* error) {
   return sdl::RenderToPng(list, options_.assetDir, pngPath, error);
 }
 
+services::InGameDialog* GameHost::dialogOverlay() const { return dialogOverlay_.get(); }
+
 engine::GameObject* GameHost::levelRoot() {
   return hooks_.currentLevelRoot && scene_ ? hooks_.currentLevelRoot(*scene_) : nullptr;
 }

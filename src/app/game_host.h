@@ -29,6 +29,7 @@ class SqliteStore;
 class StandInAds;
 class SceneAdOverlay;
 class SceneDialog;
+class InGameDialog;
 }  // namespace services
 
 namespace headless {
@@ -102,6 +103,8 @@ class GameHost {
   // GameHooks::upcomingLevel); null at other times. Made once per level from a hidden copy of the
   // level that is gone at the end of the next frame: no component of it starts or updates.
   const engine::DrawList* UpcomingScreen();
+  // Window runs: the game's own dialog panel (a front end's dialog service shows dialogs in it).
+  services::InGameDialog* dialogOverlay() const;
   // Headless only: what was played (null in a window run).
   headless::RecordingAudio* recordingAudio() const { return recordingAudio_; }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/engine/parse_fixed.h"
+
 namespace {
 
 const ScenarioValue& EmptyValue() {
@@ -112,10 +114,7 @@ bool Tokenize(std::string_view line, std::vector<Token>& out, size_t& contentEnd
 
 bool ParseDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
-  const char* first = s.data();
-  const char* last = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(first, last, out, std::chars_format::fixed);
-  return ec == std::errc() && ptr == last && std::isfinite(out);
+  return engine::ParseFixed(s, out) && std::isfinite(out);
 }
 
 // A number within kMaxScenarioNumber either way (so that its whole part fits an int).

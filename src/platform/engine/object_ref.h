@@ -3,6 +3,7 @@
 // sequences, callback targets and level fields can hold objects safely.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {

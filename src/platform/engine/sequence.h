@@ -15,7 +15,7 @@
 // object is destroyed or deactivated; an ended sequence never resumes.
 #pragma once
 
-#include <coroutine>
+#include "platform/engine/coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <string>

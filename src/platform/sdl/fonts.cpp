@@ -2,85 +2,11 @@
 
 #include <cmath>
 
-#include <fontconfig/fontconfig.h>
-
 #include "platform/engine/log.h"
+#include "platform/sdl/font_lookup.h"
 
 namespace sdl {
 namespace {
-
-struct FoundFont {
-  std::string file;
-  int index = 0;
-  int weight = FC_WEIGHT_REGULAR;
-};
-
-// fontconfig is started with the first font set and stopped with the last, so that its
-// configuration does not outlive the fonts (FcInit alone leaves it allocated at exit).
-int liveFontSets = 0;
-bool fontconfigStarted = false;
-
-void StartFontconfig() {
-  if (liveFontSets++ == 0) fontconfigStarted = FcInit() == FcTrue;
-}
-
-void StopFontconfig() {
-  if (--liveFontSets == 0 && fontconfigStarted) {
-    FcFini();
-    fontconfigStarted = false;
-  }
-}
-
-bool FontconfigReady() { return fontconfigStarted; }
-
-bool ReadMatch(FcPattern* match, FoundFont* out) {
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file) return false;
-  out->file = reinterpret_cast<const char*>(file);
-  int index = 0, weight = FC_WEIGHT_REGULAR;
-  if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) out->index = index;
-  if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch) out->weight = weight;
-  return true;
-}
-
-// fontconfig's best font for a pattern such as "Noto Sans CJK SC:bold".
-bool MatchPattern(const std::string& text, FoundFont* out) {
-  if (!FontconfigReady()) return false;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()));
-  if (!pattern) return false;
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  const bool found = match && ReadMatch(match, out);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return found;
-}
-
-// A font that really has character `c`, or false.
-bool MatchCharacter(char32_t c, bool bold, FoundFont* out) {
-  if (!FontconfigReady()) return false;
-  FcPattern* pattern = FcPatternCreate();
-  FcCharSet* charset = FcCharSetCreate();
-  FcCharSetAddChar(charset, c);
-  FcPatternAddCharSet(pattern, FC_CHARSET, charset);
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  bool found = false;
-  if (match) {
-    FcCharSet* has = nullptr;
-    if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, c))
-      found = ReadMatch(match, out);
-    FcPatternDestroy(match);
-  }
-  FcCharSetDestroy(charset);
-  FcPatternDestroy(pattern);
-  return found;
-}
 
 SDL_Color ToSdlColor(engine::Color c) {
   const Rgba p = ToRgba(c);
@@ -105,14 +31,14 @@ class FontSet::BoundChooser : public FaceChooser {
 FontSet::FontSet()
     : regularChooser_(std::make_unique<BoundChooser>(*this, false)),
       boldChooser_(std::make_unique<BoundChooser>(*this, true)) {
-  StartFontconfig();
+  lookupReady_ = StartFontLookup();
   if (TTF_Init() != 0) {
     error_ = std::string("SDL_ttf could not start: ") + TTF_GetError();
     return;
   }
   ttfStarted_ = true;
-  if (!FontconfigReady()) {
-    error_ = "fontconfig could not start";
+  if (!lookupReady_) {
+    error_ = "the font lookup (fontconfig) could not start";
     return;
   }
   BuildChains();
@@ -124,7 +50,7 @@ FontSet::FontSet()
 // simplified Chinese ones, so the CJK face follows the string table shown.
 void FontSet::SetLanguage(std::string_view code) {
   const char* cjk = code == "ja" ? "Noto Sans CJK JP" : code == "ko" ? "Noto Sans CJK KR" : "Noto Sans CJK SC";
-  if (cjkFamily_ == cjk || !ttfStarted_ || !FontconfigReady()) return;
+  if (cjkFamily_ == cjk || !ttfStarted_ || !lookupReady_) return;
   cjkFamily_ = cjk;
   BuildChains();
 }
@@ -136,7 +62,7 @@ void FontSet::BuildChains() {
   const Wanted chain[] = {{"Noto Sans", false}, {cjkFamily_, false}, {"Noto Sans Arabic", true}};
   for (const Wanted& wanted : chain) {
     for (bool bold : {false, true}) {
-      const int face = AddFace(wanted.family + (bold ? ":bold" : ""), bold, false, wanted.rightToLeft);
+      const int face = AddFace(wanted.family, bold, false, wanted.rightToLeft);
       if (face >= 0) (bold ? boldChain_ : regularChain_).push_back(face);
     }
   }
@@ -148,24 +74,23 @@ FontSet::~FontSet() {
   for (Face& face : faces_)
     if (face.font) TTF_CloseFont(face.font);
   if (ttfStarted_) TTF_Quit();
-  StopFontconfig();
+  StopFontLookup();
 }
 
-int FontSet::AddFace(const std::string& pattern, bool bold, bool emoji, bool rightToLeft) {
+int FontSet::AddFace(const std::string& family, bool bold, bool emoji, bool rightToLeft) {
   FoundFont found;
-  if (!MatchPattern(pattern, &found)) return -1;
-  return AddFaceFile(found.file, found.index, found.weight, bold, emoji, rightToLeft);
+  if (!FindFontFamily(family, bold, &found)) return -1;
+  return AddFaceFile(found, bold, emoji, rightToLeft);
 }
 
-int FontSet::AddFaceFile(const std::string& file, int faceIndex, int weight, bool bold, bool emoji, bool rightToLeft) {
-  const FoundFont found{file, faceIndex, weight};
+int FontSet::AddFaceFile(const FoundFont& found, bool bold, bool emoji, bool rightToLeft) {
   for (size_t i = 0; i < faces_.size(); ++i)
     if (faces_[i].file == found.file && faces_[i].index == found.index && faces_[i].bold == bold) return static_cast<int>(i);
   Face face;
   face.file = found.file;
   face.index = found.index;
   face.bold = bold;
-  face.syntheticBold = bold && found.weight < FC_WEIGHT_BOLD;
+  face.syntheticBold = bold && !found.boldFile;
   face.emoji = emoji;
   face.rightToLeft = rightToLeft;
   faces_.push_back(face);
@@ -213,14 +138,14 @@ int FontSet::FaceFor(char32_t c, bool emoji, bool bold) {
   const std::vector<int>& chain = bold ? boldChain_ : regularChain_;
   for (int face : chain)
     if (Provides(face, c)) return face;
-  // Anything else: ask fontconfig once per character.
+  // Anything else: ask the font lookup once per character.
   const auto key = std::make_pair(c, bold);
   auto it = fallbackByChar_.find(key);
   if (it == fallbackByChar_.end()) {
     int face = -1;
     FoundFont found;
-    if (MatchCharacter(c, bold, &found)) {
-      face = AddFaceFile(found.file, found.index, found.weight, bold, false, false);
+    if (FindFontForCharacter(c, bold, &found)) {
+      face = AddFaceFile(found, bold, false, false);
       if (!Provides(face, c)) face = -1;
     }
     it = fallbackByChar_.emplace(key, face).first;

@@ -1,6 +1,7 @@
-// The fonts text is drawn with, found through fontconfig: Noto Sans for Latin, Cyrillic and Greek,
-// Noto Sans CJK for Chinese, Japanese and Korean, Noto Sans Arabic, Noto Color Emoji, and for any
-// other character the font fontconfig picks for it. Faces open on first use (the CJK file is large)
+// The fonts text is drawn with (found by font_lookup.h: fontconfig, or the files bundled with the
+// browser build): Noto Sans for Latin, Cyrillic and Greek, Noto Sans CJK for Chinese, Japanese and
+// Korean, Noto Sans Arabic, Noto Color Emoji, and for any other character the font fontconfig
+// picks for it. Faces open on first use (the CJK file is large)
 // and are resized per string with TTF_SetFontSize.
 //
 // The emoji font is a colour bitmap font with a single size (109 px): its glyphs are always rendered
@@ -14,6 +15,7 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/sdl/font_lookup.h"
 #include "platform/sdl/rgba_image.h"
 #include "platform/sdl/text_layout.h"
 
@@ -68,8 +70,8 @@ class FontSet {
   class BoundChooser;
 
   void BuildChains();
-  int AddFace(const std::string& pattern, bool bold, bool emoji, bool rightToLeft);
-  int AddFaceFile(const std::string& file, int faceIndex, int weight, bool bold, bool emoji, bool rightToLeft);
+  int AddFace(const std::string& family, bool bold, bool emoji, bool rightToLeft);
+  int AddFaceFile(const FoundFont& found, bool bold, bool emoji, bool rightToLeft);
   TTF_Font* Open(int face);
   TTF_Font* Sized(int face, int px);
 
@@ -78,9 +80,10 @@ class FontSet {
   std::vector<int> regularChain_, boldChain_;  // tried in order for ordinary characters
   std::string cjkFamily_ = "Noto Sans CJK SC";
   int emojiFace_ = -1;
-  std::map<std::pair<char32_t, bool>, int> fallbackByChar_;  // fontconfig's pick for other characters
+  std::map<std::pair<char32_t, bool>, int> fallbackByChar_;  // the lookup's pick for other characters
   std::unique_ptr<BoundChooser> regularChooser_, boldChooser_;
   bool ttfStarted_ = false;
+  bool lookupReady_ = false;  // the font lookup (fontconfig, or the bundled table) started
 };
 
 }  // namespace sdl
