@@ -24,5 +24,5 @@ run_suite "desktop (unit tests and scenarios)" ctest --preset debug
 run_suite "web (browser tests, scenarios on Node.js)" scripts/web.sh test
 echo
 printf '%s\n' "${results[@]}"
-echo "test suites: $passed passed, $failed failed"
+echo "suites: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
