@@ -28,7 +28,7 @@ std::string Stamp(const fs::path& path) {
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
   if (ec) return path.string() + ":missing;";
-  const auto time = fs::last_write_time(path, ec).time_since_epoch().count();
+  const long long time = static_cast<long long>(fs::last_write_time(path, ec).time_since_epoch().count());
   return path.string() + ":" + std::to_string(size) + ":" + std::to_string(time) + ";";
 }
 
