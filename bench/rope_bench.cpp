@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/register_game.h"
+#include "app/register_game.h"
 #include "interaction/rope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

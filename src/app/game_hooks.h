@@ -1,6 +1,7 @@
-// What the generic app needs to know about the game, given as hooks so that src/app stays free of
-// game classes. The game fills them in InstallGameHooks (src/core/game_hooks.cpp); an empty hook
-// means "nothing to do" (or, for showError, "print to stderr").
+// What the generic parts of the app (the host, the runners) need to know about the game, given as
+// hooks so that they stay free of game classes. InstallGameHooks (game_hooks.cpp, the app's
+// composition of the game) fills them; an empty hook means "nothing to do" (or, for showError,
+// "print to stderr").
 #pragma once
 
 #include <functional>
@@ -30,4 +31,4 @@ struct GameHooks {
   std::function<void(engine::Scene&, bool toBackground)> onBackground;
 };
 
-void InstallGameHooks(GameHooks& hooks);  // defined by the game (src/core/game_hooks.cpp)
+void InstallGameHooks(GameHooks& hooks);  // the game's side: src/app/game_hooks.cpp

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/register_game.h"
+#include "app/register_game.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/log.h"
 #include "platform/engine/pictures.h"

@@ -41,6 +41,17 @@ void ScenarioRunner::AddCondition(std::string name, std::string_view pattern, Co
   conditions_[form] = std::move(fn);
 }
 
+void ScenarioRunner::AddCommand(std::string name, std::string_view pattern, ScenarioContext::CommandFn fn,
+                                bool beforeStart) {
+  AddCommand(std::move(name), pattern,
+             CommandFn([fn = std::move(fn)](ScenarioRunner& r, const ScenarioStep& s) { fn(r, s); }), beforeStart);
+}
+
+void ScenarioRunner::AddCondition(std::string name, std::string_view pattern, ScenarioContext::ConditionFn fn) {
+  AddCondition(std::move(name), pattern,
+               ConditionFn([fn = std::move(fn)](ScenarioRunner& r, const ScenarioArgs& a) { return fn(r, a); }));
+}
+
 // ---- running ------------------------------------------------------------------------------------
 
 int ScenarioRunner::RunFile(const std::string& path) {
@@ -162,10 +173,6 @@ int ScenarioRunner::FramesFor(double seconds) {
   return seconds <= 0 ? 0 : static_cast<int>(std::lround(seconds / kFrameSeconds));
 }
 
-ScenarioRunner::Check ScenarioRunner::Missing(std::string_view ref) {
-  return {false, "no object '" + std::string(ref) + "' in the scene"};
-}
-
 // ---- commands: the game -------------------------------------------------------------------------
 
 namespace {
@@ -226,7 +233,7 @@ void ScenarioRunner::AddBuiltinCommands() {
     r.RunFrames(FramesFor(s.args.Number("seconds")));
   });
 
-  AddCommand("expect", "CONDITION [within NUM:within]", nullptr);
+  AddCommand("expect", "CONDITION [within NUM:within]", CommandFn{});
 
   AddCommand("screenshot", "WORD:file", [](ScenarioRunner& r, const ScenarioStep& s) {
     std::string error;

@@ -49,7 +49,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scenario_parser.h"
+#include "scenario/scenario_context.h"
+#include "scenario/scenario_parser.h"
 #include "platform/engine/math.h"
 
 namespace engine {
@@ -60,17 +61,9 @@ struct Services;
 
 class GameHost;
 
-// A mistake in the script found while running it; the runner adds FILE:LINE.
-struct ScenarioError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-class ScenarioRunner {
+class ScenarioRunner final : public ScenarioContext {
  public:
-  struct Check {
-    bool ok = false;
-    std::string got;  // what was found instead, for the failure message
-  };
+  // The runner's own commands and conditions see the whole runner; the game's see ScenarioContext.
   using CommandFn = std::function<void(ScenarioRunner&, const ScenarioStep&)>;
   using ConditionFn = std::function<Check(ScenarioRunner&, const ScenarioArgs&)>;
 
@@ -81,6 +74,9 @@ class ScenarioRunner {
   // `beforeStart`: the command may run before `start`.
   void AddCommand(std::string name, std::string_view pattern, CommandFn fn, bool beforeStart = false);
   void AddCondition(std::string name, std::string_view pattern, ConditionFn fn);
+  void AddCommand(std::string name, std::string_view pattern, ScenarioContext::CommandFn fn,
+                  bool beforeStart = false) override;
+  void AddCondition(std::string name, std::string_view pattern, ScenarioContext::ConditionFn fn) override;
   const ScenarioGrammar& grammar() const { return grammar_; }
 
   int RunFile(const std::string& path);
@@ -98,9 +94,9 @@ class ScenarioRunner {
   // For commands and conditions.
   GameHost& host() { return host_; }
   engine::Scene& scene();  // ScenarioError before `start`
-  engine::Services& services();
+  engine::Services& services() override;
   // An object by name or "A/B": first under the current level object, then anywhere in the scene.
-  engine::GameObject* FindObject(std::string_view ref);
+  engine::GameObject* FindObject(std::string_view ref) override;
   engine::GameObject& RequireObject(std::string_view ref);  // ScenarioError when absent
   // The centre of the object's rectangle on screen, or its position on screen without one.
   engine::Vec2 ScreenPoint(const engine::GameObject& object) const;
@@ -108,8 +104,6 @@ class ScenarioRunner {
   void RunFrames(int frames);
   static int FramesFor(double seconds);  // whole frames of 1/60 s, rounded
   const std::string& baseDir() const { return baseDir_; }
-  // "no object 'X'", for conditions that cannot find their object.
-  static Check Missing(std::string_view ref);
 
   int passed() const { return passed_; }
   int failed() const { return failed_; }

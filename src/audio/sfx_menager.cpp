@@ -1,7 +1,7 @@
 #include "audio/sfx_menager.h"
 
-#include "core/feedback.h"
-#include "core/player_prefs.h"
+#include "platform/device/feedback.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"

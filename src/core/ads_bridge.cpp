@@ -3,15 +3,14 @@
 
 #include "audio/sfx_menager.h"
 #include "core/game_manager.h"
-#include "core/player_prefs.h"
+#include "core/reward_screens.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
 #include "platform/engine/widgets.h"
-#include "rewards/lucky_wheel_controller.h"
-#include "rewards/progress_gift_controller.h"
 
 namespace lateral {
 
@@ -165,14 +164,14 @@ void AdsBridge::PayReward(int kind, bool withShowcase) {
       if (withShowcase) ShowShowcase("+50");
       break;
     case RewardKind::WheelSpin:
-      if (LuckyWheelController* wheel = LuckyWheelController::Instance) wheel->SpinWheel();
+      if (WheelScreen* wheel = WheelScreen::current) wheel->SpinWheel();
       break;
     case RewardKind::Claim:
       if (game) game->ClaimButton();
       if (withShowcase) ShowShowcase("+75");
       break;
     case RewardKind::ProgressGift:
-      if (ProgressGiftController* gift = ProgressGiftController::Instance) gift->GetItOnClick();
+      if (GiftScreen* gift = GiftScreen::current) gift->GetItOnClick();
       break;
     default:
       break;  // an unknown kind pays nothing

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "audio/sfx_menager.h"
-#include "core/feedback.h"
-#include "core/player_prefs.h"
-#include "levels/level_script.h"
+#include "core/level_contract.h"
+#include "platform/device/feedback.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
@@ -198,7 +198,7 @@ void GameManager::SetPanelCoverOfLevel(bool covered) {
   // Some levels draw on top of the interface (the rope bridges of the socket level): they hide it
   // while a panel is open.
   if (GameObject* level = levelObj.get())
-    if (auto* script = level->GetComponent<LevelScript>()) script->OnPanelCover(covered);
+    if (auto* script = level->GetComponent<LevelContract>()) script->OnPanelCover(covered);
 }
 
 void GameManager::OpenTargetPanel(GameObject* go) {

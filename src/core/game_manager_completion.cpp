@@ -1,13 +1,13 @@
 // GameManager: the completion sequence, the success panel's claim and like/dislike, next level.
 #include "audio/sfx_menager.h"
-#include "core/feedback.h"
 #include "core/game_manager.h"
-#include "core/player_prefs.h"
+#include "core/reward_screens.h"
+#include "platform/device/feedback.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/widgets.h"
-#include "rewards/progress_gift_controller.h"
 
 namespace lateral {
 
@@ -42,7 +42,7 @@ engine::Sequence GameManager::CompletionSequence() {
   if (CurrentActiveLevel < maxLevelCount) ++CurrentActiveLevel;
   if (GameObject* confetti = confettiPrefab.get()) confetti->SetActive(true);
 
-  if (auto* gift = ProgressGiftController::Instance) {
+  if (GiftScreen* gift = GiftScreen::current) {
     gift->SetInitialValues();
     gift->DisableSuccessButtons();
   }
@@ -76,7 +76,7 @@ void GameManager::PanelOpenStep() {
   // skips the gift bar.
   if (CurrentActiveLevel < LastActiveLevel) {
     ShowSuccessPanelButtonsWithDelay(0.25f);
-  } else if (auto* gift = ProgressGiftController::Instance) {
+  } else if (GiftScreen* gift = GiftScreen::current) {
     gift->ProgressToGift();
   }
 }
@@ -87,7 +87,7 @@ void GameManager::ShowSuccessPanelButtonsWithDelay(float delay) {
 
 engine::Sequence GameManager::ShowButtonsAfter(float delay) {
   co_await engine::WaitForSeconds(delay);
-  if (auto* gift = ProgressGiftController::Instance) gift->EnableSuccessButtons();
+  if (GiftScreen* gift = GiftScreen::current) gift->EnableSuccessButtons();
 }
 
 void GameManager::ClaimButton() {

@@ -3,7 +3,7 @@
 #include "audio/sfx_menager.h"
 #include "core/custom_hint_controller.h"
 #include "core/game_manager.h"
-#include "core/player_prefs.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/component.h"
+#include "core/level_contract.h"
 #include "platform/engine/object_ref.h"
 #include "platform/engine/sequence.h"
 
@@ -27,7 +27,7 @@ namespace lateral {
 
 class GameManager;
 
-class LevelScript : public engine::Component {
+class LevelScript : public LevelContract {
  public:
   std::string levelQuestion;
   std::string levelHint;
@@ -36,8 +36,6 @@ class LevelScript : public engine::Component {
   // Hands the texts over, then runs the level's own start (OnLevelStart). A level whose start must
   // do something before the texts overrides Start itself and calls HandOverTexts.
   void Start() override;
-  // A panel opened over the level (true) or closed again (false).
-  virtual void OnPanelCover(bool covered) {}
 
  protected:
   virtual void OnLevelStart() {}

@@ -1,8 +1,8 @@
 #include "rewards/level_map_controller.h"
 
 #include "audio/sfx_menager.h"
-#include "core/feedback.h"
 #include "core/game_manager.h"
+#include "platform/device/feedback.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/widgets.h"

@@ -53,6 +53,7 @@ const WheelSection& WheelSectionInfo(int section) {
 
 void LuckyWheelController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (WheelScreen::current == this) WheelScreen::current = nullptr;
 }
 
 LuckyWheelController::~LuckyWheelController() {

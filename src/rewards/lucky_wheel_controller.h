@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "core/reward_screens.h"
 #include "platform/engine/component.h"
 #include "platform/engine/field_types.h"
 #include "platform/engine/object_ref.h"
@@ -39,7 +40,7 @@ int WheelSectionOfDraw(int draw);
 // The table entry of a section; a section outside 0..7 is section 0.
 const WheelSection& WheelSectionInfo(int section);
 
-class LuckyWheelController : public engine::Component {
+class LuckyWheelController : public engine::Component, public WheelScreen {
  public:
   static LuckyWheelController* Instance;
 
@@ -60,14 +61,17 @@ class LuckyWheelController : public engine::Component {
   float randomPercent = 0;    // the last draw, 0..99
   float targetSpinAngle = 0;  // the last spin's whole turn, degrees
 
-  void Awake() override { Instance = this; }
+  void Awake() override {
+    Instance = this;
+    WheelScreen::current = this;
+  }
   void OnDestroy() override;
   // A scene torn down as a whole runs no OnDestroy: the shared instance must not outlive it.
   ~LuckyWheelController() override;
   void OnEnable() override;   // the panel opened
   void OnDisable() override;  // the panel closed
 
-  void SpinWheel();
+  void SpinWheel() override;
   void CloseWheelPanel();
   void StopLightsAnimCycle();
   void SetWheelGift(int selectedSection);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/feedback.h"
 #include "core/game_manager.h"
-#include "core/player_prefs.h"
+#include "platform/device/feedback.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -55,6 +55,7 @@ void ProgressGiftController::Start() {
 
 void ProgressGiftController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (GiftScreen::current == this) GiftScreen::current = nullptr;
 }
 
 ProgressGiftController::~ProgressGiftController() {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/reward_screens.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object_ref.h"
 
@@ -17,7 +18,7 @@ class Text;
 
 namespace lateral {
 
-class ProgressGiftController : public engine::Component {
+class ProgressGiftController : public engine::Component, public GiftScreen {
  public:
   static ProgressGiftController* Instance;
 
@@ -35,17 +36,20 @@ class ProgressGiftController : public engine::Component {
   engine::ObjectRef noThanksButton;
   engine::ObjectRef animatingCornerGift;
 
-  void Awake() override { Instance = this; }
+  void Awake() override {
+    Instance = this;
+    GiftScreen::current = this;
+  }
   void Start() override;
   void OnDestroy() override;
   // A scene torn down as a whole runs no OnDestroy: the shared instance must not outlive it.
   ~ProgressGiftController() override;
 
-  void SetInitialValues();
-  void ProgressToGift();
-  void DisableSuccessButtons();
-  void EnableSuccessButtons();
-  void GetItOnClick();
+  void SetInitialValues() override;
+  void ProgressToGift() override;
+  void DisableSuccessButtons() override;
+  void EnableSuccessButtons() override;
+  void GetItOnClick() override;
   void NoThanksOnClick();
   void CloseGetGiftPanel();
   void ProgressGiftOnWheel();

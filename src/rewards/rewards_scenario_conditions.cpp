@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/scenario_runner.h"
+#include "scenario/scenario_context.h"
 #include "core/game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/services.h"
@@ -16,7 +16,7 @@ namespace lateral {
 
 namespace {
 
-using Check = ScenarioRunner::Check;
+using Check = ScenarioContext::Check;
 
 std::string Number(double v) {
   std::ostringstream s;
@@ -31,7 +31,7 @@ std::string SpinSummary(const LuckyWheelController& wheel) {
          Number(wheel.targetSpinAngle);
 }
 
-Check WheelLanded(ScenarioRunner&, const ScenarioArgs&) {
+Check WheelLanded(ScenarioContext&, const ScenarioArgs&) {
   const LuckyWheelController* wheel = LuckyWheelController::Instance;
   if (!wheel) return {false, "no LuckyWheelController in the scene"};
   const engine::GameObject* spinner = wheel->rotateParent.get();
@@ -60,7 +60,7 @@ Check WheelLanded(ScenarioRunner&, const ScenarioArgs&) {
   return {true, ""};
 }
 
-Check WheelPaid(ScenarioRunner&, const ScenarioArgs& a) {
+Check WheelPaid(ScenarioContext&, const ScenarioArgs& a) {
   const LuckyWheelController* wheel = LuckyWheelController::Instance;
   if (!wheel) return {false, "no LuckyWheelController in the scene"};
   const WheelSection& info = WheelSectionInfo(WheelSectionOfDraw(static_cast<int>(wheel->randomPercent)));
@@ -81,7 +81,7 @@ Check WheelPaid(ScenarioRunner&, const ScenarioArgs& a) {
   return {lampsOk && gotHints == hints && gotSkips == skips, got};
 }
 
-Check GiftPaid(ScenarioRunner&, const ScenarioArgs& a) {
+Check GiftPaid(ScenarioContext&, const ScenarioArgs& a) {
   const ProgressGiftController* gift = ProgressGiftController::Instance;
   const engine::Text* shown = gift ? gift->rewardAmount.get() : nullptr;
   if (!shown) return {false, "no gift payout display in the scene"};
@@ -91,7 +91,7 @@ Check GiftPaid(ScenarioRunner&, const ScenarioArgs& a) {
           "the display shows \"" + shown->text + "\", " + std::to_string(paid) + " lamps were added"};
 }
 
-Check AdReady(ScenarioRunner& r, const ScenarioArgs& a) {
+Check AdReady(ScenarioContext& r, const ScenarioArgs& a) {
   const engine::AdService* ads = r.services().ads;
   const engine::ConfigService* config = r.services().config;
   if (!ads || !config) return {false, "no advertising service"};
@@ -99,9 +99,9 @@ Check AdReady(ScenarioRunner& r, const ScenarioArgs& a) {
   return {ready == (a.Text("state") == "yes"), ready ? "a video is ready" : "no video is ready"};
 }
 
-Check Fill(ScenarioRunner& r, const ScenarioArgs& a) {
+Check Fill(ScenarioContext& r, const ScenarioArgs& a) {
   const engine::GameObject* o = r.FindObject(a.Text("ref"));
-  if (!o) return ScenarioRunner::Missing(a.Text("ref"));
+  if (!o) return ScenarioContext::Missing(a.Text("ref"));
   const engine::Image* image = o->GetComponent<engine::Image>();
   if (!image) return {false, "no Image on '" + a.Text("ref") + "'"};
   return {std::fabs(image->fillAmount - a.Number("amount")) <= 0.005, Number(image->fillAmount)};
@@ -109,7 +109,7 @@ Check Fill(ScenarioRunner& r, const ScenarioArgs& a) {
 
 }  // namespace
 
-void AddRewardsScenarioConditions(ScenarioRunner& runner) {
+void AddRewardsScenarioConditions(ScenarioContext& runner) {
   runner.AddCondition("fill", "REF NUM:amount", Fill);
   runner.AddCondition("wheel-landed", "", WheelLanded);
   runner.AddCondition("wheel-paid", "INT:lamps INT:hints INT:skips", WheelPaid);

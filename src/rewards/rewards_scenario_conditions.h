@@ -12,10 +12,10 @@
 //   ad-ready yes|no                a rewarded video is (not) loaded and ready to show
 #pragma once
 
-class ScenarioRunner;
+class ScenarioContext;
 
 namespace lateral {
 
-void AddRewardsScenarioConditions(ScenarioRunner& runner);
+void AddRewardsScenarioConditions(ScenarioContext& runner);
 
 }  // namespace lateral

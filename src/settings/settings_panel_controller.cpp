@@ -1,7 +1,7 @@
 #include "settings/settings_panel_controller.h"
 
 #include "audio/sfx_menager.h"
-#include "core/player_prefs.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario_runner.h"
+#include "scenario/scenario_context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/services.h"
 #include "platform/engine/widgets.h"
@@ -18,7 +18,7 @@ namespace lateral {
 
 namespace {
 
-using Check = ScenarioRunner::Check;
+using Check = ScenarioContext::Check;
 
 struct Marks {
   size_t effects = 0;
@@ -34,13 +34,13 @@ std::string Joined(const std::vector<std::string>& items) {
 }
 
 // Recording services exist only headless; a window run has real ones, which record nothing.
-const headless::RecordingAudio* Audio(ScenarioRunner& r) {
+const headless::RecordingAudio* Audio(ScenarioContext& r) {
   const auto* audio = dynamic_cast<const headless::RecordingAudio*>(r.services().audio);
   if (!audio) throw ScenarioError("the music player's state is recorded only in headless runs");
   return audio;
 }
 
-const headless::RecordingDialogs* Dialogs(ScenarioRunner& r) {
+const headless::RecordingDialogs* Dialogs(ScenarioContext& r) {
   const auto* dialogs = dynamic_cast<const headless::RecordingDialogs*>(r.services().dialogs);
   if (!dialogs) throw ScenarioError("dialogs and web pages are recorded only in headless runs");
   return dialogs;
@@ -50,53 +50,53 @@ std::string LastOpened(const headless::RecordingDialogs& d) {
   return d.openedUrls().empty() ? "no page opened" : Quoted(d.openedUrls().back());
 }
 
-void AddCountingConditions(ScenarioRunner& runner, const std::shared_ptr<Marks>& marks) {
-  runner.AddCommand("mark", "", [marks](ScenarioRunner& r, const ScenarioStep&) {
+void AddCountingConditions(ScenarioContext& runner, const std::shared_ptr<Marks>& marks) {
+  runner.AddCommand("mark", "", [marks](ScenarioContext& r, const ScenarioStep&) {
     marks->effects = r.services().audio->playedEffects().size();
     marks->haptics = r.services().haptics->played().size();
   });
-  runner.AddCondition("effects-since-mark", "INT:count", [marks](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+  runner.AddCondition("effects-since-mark", "INT:count", [marks](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     const std::vector<std::string>& played = r.services().audio->playedEffects();
     const size_t since = played.size() - std::min(marks->effects, played.size());
     std::string got = std::to_string(since);
     if (since > 0) got += " (last: " + played.back() + ")";
     return {since == static_cast<size_t>(a.Int("count")), got};
   });
-  runner.AddCondition("haptics-since-mark", "INT:count", [marks](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+  runner.AddCondition("haptics-since-mark", "INT:count", [marks](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     const size_t played = r.services().haptics->played().size();
     const size_t since = played - std::min(marks->haptics, played);
     return {since == static_cast<size_t>(a.Int("count")), std::to_string(since)};
   });
-  runner.AddCondition("last-effect", "WORD:clip", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+  runner.AddCondition("last-effect", "WORD:clip", [](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     const std::vector<std::string>& played = r.services().audio->playedEffects();
     if (played.empty()) return {false, "no effect played"};
     return {played.back() == a.Text("clip"), played.back()};
   });
 }
 
-void AddPictureAndMusicConditions(ScenarioRunner& runner) {
-  runner.AddCondition("picture", "REF WORD:picture", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+void AddPictureAndMusicConditions(ScenarioContext& runner) {
+  runner.AddCondition("picture", "REF WORD:picture", [](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     engine::GameObject* o = r.FindObject(a.Text("ref"));
-    if (!o) return ScenarioRunner::Missing(a.Text("ref"));
+    if (!o) return ScenarioContext::Missing(a.Text("ref"));
     const engine::Image* image = o->GetComponent<engine::Image>();
     if (!image) return {false, "no Image on '" + a.Text("ref") + "'"};
     return {image->sprite.name == a.Text("picture"), image->sprite.empty() ? "no picture" : image->sprite.name};
   });
-  runner.AddCondition("music-volume", "NUM:volume", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+  runner.AddCondition("music-volume", "NUM:volume", [](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     const float volume = Audio(r)->musicVolume();
     std::ostringstream got;
     got << volume;
     return {std::fabs(volume - a.Number("volume")) <= 1e-3, got.str()};
   });
-  runner.AddCondition("music-starts", "INT:count", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+  runner.AddCondition("music-starts", "INT:count", [](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     const int starts = Audio(r)->musicStarts();
     return {starts == a.Int("count"), std::to_string(starts)};
   });
 }
 
-void AddDialogConditions(ScenarioRunner& runner) {
+void AddDialogConditions(ScenarioContext& runner) {
   runner.AddCondition("dialog", "TEXT:title TEXT:message TEXT:buttons",
-                      [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+                      [](ScenarioContext& r, const ScenarioArgs& a) -> Check {
                         const auto& shown = Dialogs(r)->dialogs();
                         if (shown.empty()) return {false, "no dialog shown"};
                         const auto& d = shown.back();
@@ -104,17 +104,17 @@ void AddDialogConditions(ScenarioRunner& runner) {
                                           Joined(d.buttons) == a.Text("buttons");
                         return {same, Quoted(d.title) + " " + Quoted(d.message) + " " + Quoted(Joined(d.buttons))};
                       });
-  runner.AddCondition("opened", "TEXT:url", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+  runner.AddCondition("opened", "TEXT:url", [](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     const headless::RecordingDialogs& d = *Dialogs(r);
     return {!d.openedUrls().empty() && d.openedUrls().back() == a.Text("url"), LastOpened(d)};
   });
-  runner.AddCondition("opened-setting", "WORD:key", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+  runner.AddCondition("opened-setting", "WORD:key", [](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     const headless::RecordingDialogs& d = *Dialogs(r);
     const std::string wanted = r.services().config ? r.services().config->Get(a.Text("key")) : "";
     if (wanted.empty()) return {false, "no setting '" + a.Text("key") + "' in the configuration"};
     return {!d.openedUrls().empty() && d.openedUrls().back() == wanted, LastOpened(d)};
   });
-  runner.AddCondition("pages-opened", "INT:count", [](ScenarioRunner& r, const ScenarioArgs& a) -> Check {
+  runner.AddCondition("pages-opened", "INT:count", [](ScenarioContext& r, const ScenarioArgs& a) -> Check {
     const size_t opened = Dialogs(r)->openedUrls().size();
     return {opened == static_cast<size_t>(a.Int("count")), std::to_string(opened)};
   });
@@ -122,7 +122,7 @@ void AddDialogConditions(ScenarioRunner& runner) {
 
 }  // namespace
 
-void AddSettingsScenarioConditions(ScenarioRunner& runner) {
+void AddSettingsScenarioConditions(ScenarioContext& runner) {
   AddCountingConditions(runner, std::make_shared<Marks>());
   AddPictureAndMusicConditions(runner);
   AddDialogConditions(runner);

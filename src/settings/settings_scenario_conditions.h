@@ -17,10 +17,10 @@
 //   pages-opened N                N web pages were opened (refused ones are not)
 #pragma once
 
-class ScenarioRunner;
+class ScenarioContext;
 
 namespace lateral {
 
-void AddSettingsScenarioConditions(ScenarioRunner& runner);
+void AddSettingsScenarioConditions(ScenarioContext& runner);
 
 }  // namespace lateral

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/game_host.h"
-#include "app/scenario_parser.h"
+#include "scenario/scenario_parser.h"
 #include "app/scenario_runner.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/register_game.h"
+#include "app/register_game.h"
 #include "platform/engine/log.h"
 #include "platform/engine/pictures.h"
 #include "platform/engine/registry.h"

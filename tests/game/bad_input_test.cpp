@@ -11,7 +11,7 @@
 
 #include "app/game_host.h"
 #include "core/game_manager.h"
-#include "core/player_prefs.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/log.h"
 #include "platform/services/sqlite_store.h"
 #include "platform/services/store_files.h"

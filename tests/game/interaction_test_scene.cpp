@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/register_game.h"
+#include "app/register_game.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/log.h"
 #include "platform/engine/template.h"

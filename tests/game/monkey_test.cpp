@@ -14,7 +14,7 @@
 
 #include "app/game_host.h"
 #include "core/game_manager.h"
-#include "core/player_prefs.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

@@ -15,7 +15,7 @@
 
 #include "app/game_host.h"
 #include "audio/sfx_menager.h"
-#include "core/register_game.h"
+#include "app/register_game.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"

@@ -1,4 +1,4 @@
-#include "core/player_prefs.h"
+#include "platform/device/player_prefs.h"
 
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"

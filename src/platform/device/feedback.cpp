@@ -1,6 +1,6 @@
-#include "core/feedback.h"
+#include "platform/device/feedback.h"
 
-#include "core/player_prefs.h"
+#include "platform/device/player_prefs.h"
 #include "platform/engine/scene.h"
 
 namespace lateral {

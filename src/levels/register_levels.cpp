@@ -1,17 +1,5 @@
-#include "core/register_game.h"
+#include "levels/register_levels.h"
 
-#include "audio/sfx_menager.h"
-#include "core/ads_bridge.h"
-#include "core/custom_hint_controller.h"
-#include "core/game_manager.h"
-#include "interaction/choice_controller.h"
-#include "interaction/clickable_object.h"
-#include "interaction/collidable_object.h"
-#include "interaction/draggable_object.h"
-#include "interaction/dynamic_pinchable_object.h"
-#include "interaction/hold_touch.h"
-#include "interaction/rope.h"
-#include "interaction/scene_helpers.h"
 #include "levels/level1.h"
 #include "levels/level2.h"
 #include "levels/level3.h"
@@ -115,45 +103,12 @@
 #include "levels/level101.h"
 #include "levels/level_script.h"
 #include "levels/level_shapes.h"
-#include "notifications/mobile_notification_manager.h"
-#include "notifications/mobile_notification_manager_ios.h"
-#include "notifications/notification_texts.h"
 #include "platform/engine/registry.h"
-#include "rewards/level_map_controller.h"
-#include "rewards/lucky_wheel_controller.h"
-#include "rewards/progress_gift_controller.h"
-#include "settings/settings_panel_controller.h"
 
-// One line per component class of the game, grouped by folder. (Static self-registration can be
-// dropped by the linker from a static library, so the list is explicit.)
-void RegisterGameTypes(engine::Registry& registry) {
-  using namespace lateral;
-  // core
-  RegisterGameManager(registry);
-  RegisterCustomHintController(registry);
-  RegisterAdsBridge(registry);
-  // audio
-  RegisterSFXMenager(registry);
-  // interaction
-  RegisterClickableObject(registry);
-  RegisterDraggableObject(registry);
-  RegisterHoldTouch(registry);
-  RegisterCollidableObjects(registry);
-  RegisterChoiceController(registry);
-  RegisterDynamicPinchableObject(registry);
-  RegisterSceneHelpers(registry);
-  RegisterRopes(registry);
-  // rewards
-  RegisterProgressGiftController(registry);
-  RegisterLevelMapController(registry);
-  RegisterLuckyWheelController(registry);
-  // settings
-  RegisterSettingsPanelController(registry);
-  // notifications (the catalogue before the scheduler that reads it)
-  RegisterNotificationTexts(registry);
-  RegisterMobileNotificationManager(registry);
-  RegisterMobileNotificationManagerIOS(registry);
-  // levels (the shared contract first: level classes name it as their base)
+namespace lateral {
+
+void RegisterLevelTypes(engine::Registry& registry) {
+  // The shared contract first: level classes name it as their base.
   RegisterLevelScript(registry);
   RegisterLevelShapes(registry);
   RegisterLevel1(registry);
@@ -258,3 +213,5 @@ void RegisterGameTypes(engine::Registry& registry) {
   RegisterLevel100(registry);
   RegisterLevel101(registry);
 }
+
+}  // namespace lateral

@@ -1,5 +1,5 @@
 // Sections: values, tokens, patterns, matching, lines and files.
-#include "app/scenario_parser.h"
+#include "scenario/scenario_parser.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,0 +1,16 @@
+// What the game manager asks of the level on screen. Every level root carries a LevelScript
+// (src/levels/level_script.h), which derives from this; the game manager finds it through this
+// contract, so the game flow never depends on the levels built on top of it.
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace lateral {
+
+class LevelContract : public engine::Component {
+ public:
+  // A panel opened over the level (true) or closed again (false).
+  virtual void OnPanelCover(bool covered) {}
+};
+
+}  // namespace lateral
