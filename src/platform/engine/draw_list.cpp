@@ -140,10 +140,48 @@ void AddConfetti(const GameObject& o, const ConfettiBurst& burst, float groupAlp
   }
 }
 
+// The mask that clips an object: the nearest enabled RoundedRectMask on it or above it, unless a
+// DrawOutsideMask comes first.
+const GameObject* MaskOf(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent()) {
+    if (const auto* out = p->GetComponent<DrawOutsideMask>(); out && out->enabled()) return nullptr;
+    if (const auto* mask = p->GetComponent<RoundedRectMask>(); mask && mask->enabled()) return p;
+  }
+  return nullptr;
+}
+
+ClipShape ClipOf(const GameObject& maskObject) {
+  const RoundedRectMask& mask = *maskObject.GetComponent<RoundedRectMask>();
+  Vec2 corners[4];
+  ScreenCorners(maskObject, corners);
+  ClipShape clip{corners[0], corners[0], 0};
+  for (const Vec2& c : corners) {
+    clip.min = {std::min(clip.min.x, c.x), std::min(clip.min.y, c.y)};
+    clip.max = {std::max(clip.max.x, c.x), std::max(clip.max.y, c.y)};
+  }
+  const float scale = OnScreenScale(maskObject);
+  clip.min += mask.padding * scale;
+  clip.max -= mask.padding * scale;
+  clip.max = {std::max(clip.max.x, clip.min.x), std::max(clip.max.y, clip.min.y)};
+  const float half = std::min(clip.max.x - clip.min.x, clip.max.y - clip.min.y) / 2;
+  clip.radius = std::clamp(mask.cornerRadius * scale, 0.f, half);
+  return clip;
+}
+
 }  // namespace
+
+bool ClipShape::Contains(Vec2 p) const {
+  if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) return false;
+  // Distance past the straight edges towards the nearest corner's centre.
+  const float dx = std::max({min.x + radius - p.x, p.x - (max.x - radius), 0.f});
+  const float dy = std::max({min.y + radius - p.y, p.y - (max.y - radius), 0.f});
+  return dx * dx + dy * dy <= radius * radius;
+}
 
 void BuildDrawList(Scene& scene, DrawList& out) {
   out.items.clear();
+  out.clips.clear();
+  std::vector<std::pair<const GameObject*, int>> clipOfMask;  // few masks: a short list
   const ScreenGeometry& screen = scene.screen();
   out.viewMin = screen.viewMin;
   out.viewMax = screen.viewMax;
@@ -155,6 +193,7 @@ void BuildDrawList(Scene& scene, DrawList& out) {
     if (o->isDestroying()) continue;
     const float groupAlpha = GroupAlpha(*o);
     if (groupAlpha <= 0) continue;
+    const size_t first = out.items.size();
     for (const auto& c : o->components()) {
       if (!c->isActiveAndEnabled()) continue;
       if (const auto* image = dynamic_cast<const Image*>(c.get())) AddImage(*o, *image, groupAlpha, out);
@@ -162,6 +201,15 @@ void BuildDrawList(Scene& scene, DrawList& out) {
       else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get())) AddLine(*o, *line, groupAlpha, out);
       else if (const auto* burst = dynamic_cast<const ConfettiBurst*>(c.get())) AddConfetti(*o, *burst, groupAlpha, out);
     }
+    if (out.items.size() == first) continue;
+    const GameObject* mask = MaskOf(*o);
+    if (!mask) continue;
+    auto known = std::find_if(clipOfMask.begin(), clipOfMask.end(), [&](const auto& e) { return e.first == mask; });
+    if (known == clipOfMask.end()) {
+      out.clips.push_back(ClipOf(*mask));
+      known = clipOfMask.insert(clipOfMask.end(), {mask, static_cast<int>(out.clips.size()) - 1});
+    }
+    for (size_t i = first; i < out.items.size(); ++i) out.items[i].clip = known->second;
   }
 }
 

@@ -37,6 +37,16 @@ struct DrawItem {
   std::vector<Vec2> points;
   float startWidth = 0, endWidth = 0;  // screen units
   Color endColor;
+  // Index into DrawList::clips of the mask this item is cut to; -1 when nothing clips it.
+  int clip = -1;
+};
+
+// The outline of a RoundedRectMask on screen: an upright rectangle with rounded corners.
+struct ClipShape {
+  Vec2 min, max;
+  float radius = 0;
+  // True when the point (screen units) is inside the outline.
+  bool Contains(Vec2 p) const;
 };
 
 struct DrawList {
@@ -46,6 +56,7 @@ struct DrawList {
   Vec2 viewMin{0, 0}, viewMax{1080, 1920};
   float windowWidth = 1080, windowHeight = 1920;
   std::vector<DrawItem> items;
+  std::vector<ClipShape> clips;
 };
 
 // Walks active objects in hierarchy order (later siblings on top) and collects what they draw.

@@ -74,7 +74,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& as
     : renderer_(renderer),
       catalogue_(pictures ? std::move(pictures) : LoadCatalogue(assetDir, &error_)),
       pictures_(*catalogue_, assetDir, fonts_),
-      cache_(renderer) {
+      cache_(renderer),
+      clipper_(renderer) {
   if (!fonts_.ok()) {
     error_ = error_.empty() ? fonts_.error() : error_ + "; " + fonts_.error();
     engine::Debug::LogError(fonts_.error());
@@ -94,13 +95,24 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) 
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   const SDL_Rect area = box.area();
   SDL_RenderFillRect(renderer_, &area);
-  DrawItems(list.items, box);
+  DrawItems(list.items, box, list.clips);
 }
 
-void DrawListRenderer::DrawItems(const std::vector<DrawItem>& items, const Letterbox& box) {
+void DrawListRenderer::DrawItems(const std::vector<DrawItem>& items, const Letterbox& box,
+                                 const std::vector<engine::ClipShape>& clips) {
   const SDL_Rect area = box.area();
   SDL_RenderSetClipRect(renderer_, &area);
-  for (const DrawItem& item : items) DrawOne(item, box);
+  int clip = -1;
+  for (const DrawItem& item : items) {
+    const int wanted = item.clip >= 0 && item.clip < static_cast<int>(clips.size()) ? item.clip : -1;
+    if (wanted != clip) {
+      clipper_.End();
+      if (wanted >= 0) clipper_.Begin(clips[wanted], box);
+      clip = wanted;
+    }
+    DrawOne(item, box);
+  }
+  clipper_.End();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
