@@ -192,7 +192,9 @@ void GameManager::ShowLevelCorrectionAlert(GameObject* go, bool isRight) {
   if (!go) return;
   if (isRight) {
     PlayHaptic(HapticType::SoftImpact);
-    if (GameObject* mark = scene().Instantiate(tick.get(), go)) {
+    // A level places the tick clear of what the answer reveals with a "TickPlace" child.
+    GameObject* place = go->Find("TickPlace");
+    if (GameObject* mark = scene().Instantiate(tick.get(), place ? place : go)) {
       mark->SetActive(true);
       mark->transform()->AnimateScale(Vec3{1, 1, 0}, 0.6f).SetEase(Ease::OutQuint);
     }

@@ -24,6 +24,12 @@ class LevelMapController : public engine::Component {
   std::vector<engine::ObjectRef> levelBoxButtons;  // box i is level i+1; its first child is the number label
   engine::Color activeButtonColor = engine::Color::White();
   engine::Color inactiveButtonColor{0.6f, 0.6f, 0.6f, 1};
+  // Looks (optional): a copy of lockMark sits on every box not reached yet, currentLevelMark moves
+  // onto the box of the level being played, and a paging arrow with no page beyond it fades.
+  engine::ObjectRef lockMark;
+  engine::ObjectRef currentLevelMark;
+  engine::ObjectRef leftArrow;
+  engine::ObjectRef rightArrow;
 
   // Run time: the page shown, counted from 0.
   int activeLevelCounter = 0;
@@ -36,6 +42,8 @@ class LevelMapController : public engine::Component {
  private:
   void ShowActivePage();
   void ColourBoxes(int lastActiveLevel);
+  void MarkBoxes(int lastActiveLevel, int currentLevel);
+  void FadeArrows();
 };
 
 // The page (from 0) that holds a level: levels 1-8 are page 0, 9-16 page 1, 97-104 page 12.

@@ -210,6 +210,10 @@ void ProgressGiftController::CloseGetGiftPanel() {
         ResetProgress();
         if (engine::Animator* box = giftBoxAnimator.get()) box->SetTrigger("backToJump");
         if (GameObject* q = panelRef.get()) q->SetActive(false);
+        // The gift is taken: its spent button goes and the claim takes its place again, as after
+        // declining.
+        if (GameObject* o = openGiftButton.get()) o->SetActive(false);
+        if (GameObject* c = claimButton.get()) c->SetActive(true);
         EnableSuccessButtons();
       });
   };

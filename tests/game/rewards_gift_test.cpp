@@ -215,6 +215,9 @@ TEST(GiftTaking, ThePanelPaysOneSecondAfterItOpensAndTheBarDrainsOnlyWhenItClose
   // The offer is over: the small gift is back on the empty bar, the corner gift gone.
   EXPECT_TRUE(g.game.Find("giftFill")->parent()->activeSelf());
   EXPECT_FALSE(g.game.Active("animatingCornerGift"));
+  // The spent open-gift button is gone and the claim is back in its place.
+  EXPECT_FALSE(g.game.Active("openGiftButton"));
+  EXPECT_TRUE(g.game.Active("buttonClaim"));
   // The next gift starts with a closed, bouncing box.
   g.gift->ProgressGiftOnWheel();
   g.game.Frames(1);

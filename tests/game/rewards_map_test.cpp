@@ -134,6 +134,30 @@ TEST(MapColours, ReachedBoxesAreActiveAndTheRestLocked) {
   }
 }
 
+TEST(MapColours, LocksSitOnLevelsNotReachedAndTheRingOnTheLevelBeingPlayed) {
+  // 17 reached, 5 replayed: the ring on 5, locks on 18 and later only; reopened after reaching
+  // more, the locks follow.
+  MapGame m(17, 5);
+  auto locked = [&](int level) {
+    GameObject* lock = m.Box(level)->Find("LockMark");
+    return lock && lock->activeSelf();
+  };
+  for (int level = 1; level <= kLevels; ++level) EXPECT_EQ(locked(level), level > 17) << level;
+  GameObject* ring = m.game.Find("currentLevelMark");
+  EXPECT_EQ(ring->parent(), m.Box(5));
+  EXPECT_TRUE(ring->activeInHierarchy());
+  m.game.gm().CloseTargetPanel(m.game.Find("panelMap"));
+  m.game.Run(0.4);
+  m.game.gm().LastActiveLevel = 20;
+  m.game.gm().OpenLevelFromMap(19);
+  m.game.Frames(1);
+  m.Open();
+  EXPECT_FALSE(locked(18));
+  EXPECT_FALSE(locked(20));
+  EXPECT_TRUE(locked(21));
+  EXPECT_EQ(ring->parent(), m.Box(19));
+}
+
 TEST(MapColours, TheLockedLookDiffersFromTheReachedOne) {
   MapGame m(1, 1);
   EXPECT_NE(m.map->activeButtonColor, m.map->inactiveButtonColor);
@@ -161,6 +185,22 @@ TEST(MapPaging, PagingStopsAtBothEndsButAlwaysPopsAndBuzzes) {
   for (int p = 0; p < kPages + 2; ++p) m.map->RightButton();
   EXPECT_EQ(m.map->activeLevelCounter, kPages - 1);
   EXPECT_EQ(m.ShownPage(), kPages - 1);
+}
+
+TEST(MapPaging, AnArrowWithNoPageBeyondItLooksFaded) {
+  MapGame m(101, 1);
+  auto alpha = [&](const char* arrow) { return m.game.Find(arrow)->GetComponent<engine::CanvasGroup>()->alpha; };
+  const struct {
+    int page;
+    bool leftFaded, rightFaded;
+  } cases[] = {{0, true, false}, {6, false, false}, {kPages - 1, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    while (m.map->activeLevelCounter < c.page) m.map->RightButton();
+    while (m.map->activeLevelCounter > c.page) m.map->LeftButton();
+    EXPECT_EQ(alpha("buttonMapLeft") < 1, c.leftFaded);
+    EXPECT_EQ(alpha("buttonMapRight") < 1, c.rightFaded);
+  }
 }
 
 // --- replaying ---------------------------------------------------------------------------------

@@ -169,4 +169,40 @@ TEST_F(RenderPngTest, RotatedPictureReachingPastEveryEdgeIsCutToTheScreen) {
   EXPECT_GT(Ink({0, 0}, {1080, 40}), 1080 * 40 * 9 / 10) << "the bottom edge is covered";
 }
 
+TEST_F(RenderPngTest, ClippedItemsStayInsideTheRoundedRectangleAndWhatFollowsIsNotCut) {
+  engine::DrawList list;
+  list.clips.push_back({{100, 100}, {500, 600}, 50});
+  DrawItem clipped = Picture("red_box", {0, 0}, {1080, 1920});
+  clipped.clip = 0;
+  list.items.push_back(clipped);
+  list.items.push_back(Picture("green_box", {900, 1700}, {1000, 1800}));  // after the run, not clipped
+  Render(list);
+  const struct {
+    const char* where;
+    Vec2 at;
+    bool red;
+  } cases[] = {
+      {"centre", {300, 350}, true},
+      {"inside near a straight edge", {102, 350}, true},
+      {"inside the bottom-left arc", {120, 120}, true},
+      {"cut corner bottom-left", {104, 104}, false},
+      {"cut corner top-right", {496, 596}, false},
+      {"cut corner top-left", {104, 596}, false},
+      {"cut corner bottom-right", {496, 104}, false},
+      {"left of the rectangle", {90, 350}, false},
+      {"above the rectangle", {300, 610}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const sdl::Rgba p = At(c.at.x, c.at.y);
+    if (c.red) {
+      EXPECT_GT(p.r, 240);
+      EXPECT_LT(p.g, 15);
+    } else {
+      EXPECT_TRUE(IsBackground(p)) << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    }
+  }
+  EXPECT_GT(At(950, 1750).g, 240) << "an item after the clipped run is drawn where it is";
+}
+
 }  // namespace

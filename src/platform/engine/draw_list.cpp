@@ -141,11 +141,43 @@ void AddConfetti(const GameObject& o, const ConfettiBurst& burst, float groupAlp
   }
 }
 
+// The mask that clips an object: the nearest enabled RoundedRectMask on it or above it, unless a
+// DrawOutsideMask comes first.
+const GameObject* MaskOf(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent()) {
+    if (const auto* out = p->GetComponent<DrawOutsideMask>(); out && out->enabled()) return nullptr;
+    if (const auto* mask = p->GetComponent<RoundedRectMask>(); mask && mask->enabled()) return p;
+  }
+  return nullptr;
+}
+
+ClipShape ClipOf(const GameObject& maskObject) {
+  const RoundedRectMask& mask = *maskObject.GetComponent<RoundedRectMask>();
+  Vec2 corners[4];
+  ScreenCorners(maskObject, corners);
+  ClipShape clip{corners[0], corners[0], 0};
+  for (const Vec2& c : corners) {
+    clip.min = {std::min(clip.min.x, c.x), std::min(clip.min.y, c.y)};
+    clip.max = {std::max(clip.max.x, c.x), std::max(clip.max.y, c.y)};
+  }
+  const float scale = OnScreenScale(maskObject);
+  clip.min += mask.padding * scale;
+  clip.max -= mask.padding * scale;
+  clip.max = {std::max(clip.max.x, clip.min.x), std::max(clip.max.y, clip.min.y)};
+  const float half = std::min(clip.max.x - clip.min.x, clip.max.y - clip.min.y) / 2;
+  clip.radius = std::clamp(mask.cornerRadius * scale, 0.f, half);
+  return clip;
+}
+
+// The clip of each mask met so far, by its object (few masks: a short list).
+using MaskClips = std::vector<std::pair<const GameObject*, int>>;
+
 // `shown`: the object is on screen (for a preview, inside the previewed tree).
-void AddObject(const GameObject* o, bool shown, DrawList& out) {
+void AddObject(const GameObject* o, bool shown, DrawList& out, MaskClips& masks) {
   if (!shown || o->isDestroying()) return;
   const float groupAlpha = GroupAlpha(*o);
   if (groupAlpha <= 0) return;
+  const size_t first = out.items.size();
   for (const auto& c : o->components()) {
     if (!c->enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(c.get())) AddImage(*o, *image, groupAlpha, out);
@@ -153,20 +185,39 @@ void AddObject(const GameObject* o, bool shown, DrawList& out) {
     else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get())) AddLine(*o, *line, groupAlpha, out);
     else if (const auto* burst = dynamic_cast<const ConfettiBurst*>(c.get())) AddConfetti(*o, *burst, groupAlpha, out);
   }
+  if (out.items.size() == first) return;
+  const GameObject* mask = MaskOf(*o);
+  if (!mask) return;
+  auto known = std::find_if(masks.begin(), masks.end(), [&](const auto& e) { return e.first == mask; });
+  if (known == masks.end()) {
+    out.clips.push_back(ClipOf(*mask));
+    known = masks.insert(masks.end(), {mask, static_cast<int>(out.clips.size()) - 1});
+  }
+  for (size_t i = first; i < out.items.size(); ++i) out.items[i].clip = known->second;
 }
 
-void AddTree(const GameObject* o, DrawList& out) {
+void AddTree(const GameObject* o, DrawList& out, MaskClips& masks) {
   if (!o->activeSelf()) return;
-  AddObject(o, true, out);
-  for (const GameObject* child : o->children()) AddTree(child, out);
+  AddObject(o, true, out, masks);
+  for (const GameObject* child : o->children()) AddTree(child, out, masks);
 }
 
 }  // namespace
+
+bool ClipShape::Contains(Vec2 p) const {
+  if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) return false;
+  // Distance past the straight edges towards the nearest corner's centre.
+  const float dx = std::max({min.x + radius - p.x, p.x - (max.x - radius), 0.f});
+  const float dy = std::max({min.y + radius - p.y, p.y - (max.y - radius), 0.f});
+  return dx * dx + dy * dy <= radius * radius;
+}
 
 void BuildDrawList(Scene& scene, DrawList& out) {
   out.items.clear();
   const TextService* texts = scene.services().texts;
   out.textLanguage = texts ? texts->languageCode() : "en";
+  out.clips.clear();
+  MaskClips masks;
   const ScreenGeometry& screen = scene.screen();
   out.viewMin = screen.viewMin;
   out.viewMax = screen.viewMax;
@@ -174,13 +225,15 @@ void BuildDrawList(Scene& scene, DrawList& out) {
   out.windowHeight = screen.shape.height;
   static thread_local std::vector<GameObject*> order;
   CollectDrawOrder(scene, order);
-  for (const GameObject* o : order) AddObject(o, o->activeInHierarchy(), out);
+  for (const GameObject* o : order) AddObject(o, o->activeInHierarchy(), out, masks);
 }
 
 void BuildDrawListOf(const GameObject& root, DrawList& out) {
   out.items.clear();
-  AddObject(&root, true, out);
-  for (const GameObject* child : root.children()) AddTree(child, out);
+  out.clips.clear();
+  MaskClips masks;
+  AddObject(&root, true, out, masks);
+  for (const GameObject* child : root.children()) AddTree(child, out, masks);
 }
 
 }  // namespace engine

@@ -37,8 +37,19 @@ struct DrawItem {
   std::vector<Vec2> points;
   float startWidth = 0, endWidth = 0;  // screen units
   Color endColor;
+  // Index into DrawList::clips of the mask this item is cut to; -1 when nothing clips it.
+  int clip = -1;
 
   bool operator==(const DrawItem&) const = default;
+};
+
+// The outline of a RoundedRectMask on screen: an upright rectangle with rounded corners.
+struct ClipShape {
+  Vec2 min, max;
+  float radius = 0;
+  // True when the point (screen units) is inside the outline.
+  bool Contains(Vec2 p) const;
+  bool operator==(const ClipShape&) const = default;
 };
 
 struct DrawList {
@@ -49,6 +60,7 @@ struct DrawList {
   Vec2 viewMin{0, 0}, viewMax{1080, 1920};
   float windowWidth = 1080, windowHeight = 1920;
   std::vector<DrawItem> items;
+  std::vector<ClipShape> clips;
 
   // Equal lists show the same picture: a front end need not draw the second one again.
   bool operator==(const DrawList&) const = default;

@@ -200,6 +200,10 @@ void RegisterWidgetTypes(Registry& r) {
       .Field("alpha", &CanvasGroup::alpha)
       .Field("interactable", &CanvasGroup::interactable)
       .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+  r.Class<RoundedRectMask>("RoundedRectMask")
+      .Field("cornerRadius", &RoundedRectMask::cornerRadius)
+      .Field("padding", &RoundedRectMask::padding);
+  r.Class<DrawOutsideMask>("DrawOutsideMask");
   r.Class<LineRenderer>("LineRenderer")
       .Field("positions", &LineRenderer::positions)
       .Field("startWidth", &LineRenderer::startWidth)

@@ -125,6 +125,18 @@ class CanvasGroup : public Component {
   Tweener& AnimateFade(float to, float duration);
 };
 
+// Clips what it and everything under it draw to its rectangle less `padding` on each side, with
+// corners rounded by `cornerRadius` (local units). The nearest enabled mask above an object applies.
+class RoundedRectMask : public Component {
+ public:
+  float cornerRadius = 0;
+  Vec2 padding;
+};
+
+// Marks an object that draws outside the mask above it on purpose (a full-screen flash, a camera
+// effect): it and its children are not clipped.
+class DrawOutsideMask : public Component {};
+
 // Draws a polyline through points (world units unless useWorldSpace is false).
 class LineRenderer : public Component {
  public:

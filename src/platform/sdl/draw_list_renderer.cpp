@@ -83,6 +83,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& as
       catalogue_(pictures ? std::move(pictures) : LoadCatalogue(assetDir, &error_)),
       pictures_(*catalogue_, assetDir, fonts_),
       cache_(renderer),
+      clipper_(renderer),
       assetDir_(assetDir) {
   if (!fonts_.ok()) {
     error_ = error_.empty() ? fonts_.error() : error_ + "; " + fonts_.error();
@@ -117,13 +118,24 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) 
     language_ = list.textLanguage;
     fonts_.SetLanguage(language_);
   }
-  DrawItems(list.items, box);
+  DrawItems(list.items, box, list.clips);
 }
 
-void DrawListRenderer::DrawItems(const std::vector<DrawItem>& items, const Letterbox& box) {
+void DrawListRenderer::DrawItems(const std::vector<DrawItem>& items, const Letterbox& box,
+                                 const std::vector<engine::ClipShape>& clips) {
   const SDL_Rect area = box.area();
   SDL_RenderSetClipRect(renderer_, &area);
-  for (const DrawItem& item : items) DrawOne(item, box);
+  int clip = -1;
+  for (const DrawItem& item : items) {
+    const int wanted = item.clip >= 0 && item.clip < static_cast<int>(clips.size()) ? item.clip : -1;
+    if (wanted != clip) {
+      clipper_.End();
+      if (wanted >= 0) clipper_.Begin(clips[wanted], box);
+      clip = wanted;
+    }
+    DrawOne(item, box);
+  }
+  clipper_.End();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

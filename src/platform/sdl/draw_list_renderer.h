@@ -25,6 +25,7 @@
 #include "platform/sdl/picture_raster.h"
 #include "platform/sdl/quad_geometry.h"
 #include "platform/sdl/raster_file_cache.h"
+#include "platform/sdl/rounded_clip.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace sdl {
@@ -45,8 +46,9 @@ class DrawListRenderer {
 
   // Clears the output (bars black, the screen in the list's clear colour) and draws the items.
   void Draw(const engine::DrawList& list, const Letterbox& box);
-  // Draws items on top of what is there.
-  void DrawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box);
+  // Draws items on top of what is there; an item's clip indexes `clips`.
+  void DrawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box,
+                 const std::vector<engine::ClipShape>& clips = {});
   // Ends a frame: textures unused for a while are freed.
   void EndFrame();
   // Rasterises what `item` will need when it shows as it is now, without drawing anything: a
@@ -97,6 +99,7 @@ class DrawListRenderer {
   std::string language_ = "en";  // the string table shown (fonts_ picks its CJK face by it)
   PictureRasterizer pictures_;
   TextureCache cache_;
+  RoundedClip clipper_;
   bool exactSizes_ = false;
   std::set<std::string> logged_;
   std::vector<SDL_Vertex> vertices_;  // reused between items
