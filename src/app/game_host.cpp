@@ -267,9 +267,7 @@ bool GameHost::Start(std::optional<int> level) {
   if (!storeMessage_.empty()) {
     // Not an error of ours to fix, but the player must hear it (a damaged save was restored...).
     engine::Debug::LogWarning(storeMessage_);
-    std::string shown;
-    for (const services::StoreNotice& n : storeNotices_)
-      shown += (shown.empty() ? "" : " ") + engine::Localised(services_.texts, n.key, n.english, {{"file", n.file}});
+    const std::string shown = services::NoticeMessage(storeNotices_, services_.texts);
     if (hooks_.showError) hooks_.showError(*scene_, shown.empty() ? storeMessage_ : shown);
     // A save that cannot be written at all was just explained; failed saves need not be again.
     if (sqliteStore_ && !sqliteStore_->persistent()) toldSaveProblem_ = true;

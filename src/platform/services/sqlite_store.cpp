@@ -214,24 +214,20 @@ constexpr NoticeText kStuck{"ui.save.stuck",
                             "Your saved game could not be set aside. You can play, but progress from this session "
                             "will not be saved."};
 
+StoreNotice NoticeOf(const NoticeText& text, const std::string& aside = "") {
+  return {text.key, text.english, aside.empty() ? "" : FileName(aside)};
+}
 // Adds a sentence to what the player is told (after what is there already).
 void Tell(StoreOpenResult& r, const NoticeText& text, const std::string& aside = "") {
-  StoreNotice notice{text.key, text.english, aside.empty() ? "" : FileName(aside)};
-  const std::string sentence = engine::FillPlaceholders(notice.english, {{"file", notice.file}});
-  r.playerMessage += (r.playerMessage.empty() ? "" : " ") + sentence;
-  r.notices.push_back(std::move(notice));
+  r.notices.push_back(NoticeOf(text, aside));
+  r.playerMessage = NoticeMessage(r.notices, nullptr);
 }
 // The restore, said first, with the damaged file's name when one was kept.
 void TellRestored(StoreOpenResult& r, const std::string& aside) {
-  StoreOpenResult told;
-  Tell(told, kRestored);
-  if (!aside.empty()) Tell(told, kKeptAs, aside);
-  if (!r.playerMessage.empty()) {
-    told.playerMessage += " " + r.playerMessage;
-    for (StoreNotice& n : r.notices) told.notices.push_back(std::move(n));
-  }
-  r.playerMessage = std::move(told.playerMessage);
-  r.notices = std::move(told.notices);
+  std::vector<StoreNotice> first{NoticeOf(kRestored)};
+  if (!aside.empty()) first.push_back(NoticeOf(kKeptAs, aside));
+  r.notices.insert(r.notices.begin(), first.begin(), first.end());
+  r.playerMessage = NoticeMessage(r.notices, nullptr);
 }
 
 // What went wrong with a save, for the player and the log.
@@ -560,6 +556,13 @@ std::string DefaultStorePath() {
   std::string path = std::string(dir) + "lateral.db";
   SDL_free(dir);
   return path;
+}
+
+std::string NoticeMessage(const std::vector<StoreNotice>& notices, const engine::TextService* texts) {
+  std::string message;
+  for (const StoreNotice& n : notices)
+    message += (message.empty() ? "" : " ") + engine::Localised(texts, n.key, n.english, {{"file", n.file}});
+  return message;
 }
 
 }  // namespace services

@@ -54,6 +54,9 @@ struct StoreOpenResult {
   std::vector<StoreNotice> notices;    // the same message, sentence by sentence, for translation
 };
 
+// The notices as one message in the language of `texts` (English without tables).
+std::string NoticeMessage(const std::vector<StoreNotice>& notices, const engine::TextService* texts);
+
 struct StoreOptions {
   int busyTimeoutMs = 250;  // how long a statement waits for another program's lock
   bool writeBackup = true;  // keep lateral.db.backup
