@@ -3,11 +3,7 @@
 // screen's background even where a level's picture runs to the game area's edges.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/engine/draw_list.h"
@@ -16,6 +12,7 @@
 #include "platform/engine/widgets.h"
 #include "platform/sdl/rgba_image.h"
 #include "support/level_play.h"
+#include "support/screenshot_image.h"
 
 namespace {
 
@@ -64,18 +61,7 @@ TEST(SceneCard, EveryLevelsFirstFrameIsCutToTheGameAreasRoundedCard) {
 }
 
 sdl::RgbaImage Screenshot(LevelPlay& play, int level) {
-  const std::string png = (std::filesystem::path(::testing::TempDir()) /
-                           ("scene_card_" + std::to_string(level) + "_" + std::to_string(::getpid()) + ".png"))
-                              .string();
-  std::string error;
-  EXPECT_TRUE(play.host().Screenshot(png, &error)) << error;
-  SDL_Surface* surface = IMG_Load(png.c_str());
-  EXPECT_NE(surface, nullptr) << IMG_GetError();
-  if (!surface) return {};
-  sdl::RgbaImage image = sdl::RgbaImage::FromSurface(surface);
-  SDL_FreeSurface(surface);
-  std::filesystem::remove(png);
-  return image;
+  return ScreenshotImage(play.host(), "scene_card_" + std::to_string(level));
 }
 
 int Difference(sdl::Rgba a, sdl::Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }

@@ -3,11 +3,7 @@
 // safe-area inset or out of the window, panels whole, and in pictures no black bars.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,6 +14,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/widgets.h"
 #include "platform/sdl/rgba_image.h"
+#include "support/screenshot_image.h"
 
 namespace {
 
@@ -164,18 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, ::testing::ValuesIn(kShapes),
 // --- Pictures ------------------------------------------------------------------------------------
 
 sdl::RgbaImage Screenshot(SpineGame& game, const std::string& tag) {
-  const std::string png = (std::filesystem::path(::testing::TempDir()) /
-                           ("screen_shape_" + tag + "_" + std::to_string(::getpid()) + ".png"))
-                              .string();
-  std::string error;
-  EXPECT_TRUE(game.host().Screenshot(png, &error)) << error;
-  SDL_Surface* surface = IMG_Load(png.c_str());
-  EXPECT_NE(surface, nullptr) << IMG_GetError();
-  if (!surface) return {};
-  sdl::RgbaImage image = sdl::RgbaImage::FromSurface(surface);
-  SDL_FreeSurface(surface);
-  std::filesystem::remove(png);
-  return image;
+  return ScreenshotImage(game.host(), "screen_shape_" + tag);
 }
 
 bool Black(sdl::Rgba p) { return p.r <= 3 && p.g <= 3 && p.b <= 3; }
