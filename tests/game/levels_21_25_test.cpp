@@ -168,7 +168,7 @@ TEST(Level23Bullet, HeldThroughBothPassesItKnocksTheGunmanOver) {
   EXPECT_NEAR(play.Angles("enemyObject").z, 90, 0.01f);
   EXPECT_EQ(play.completions(), 0);
   play.Run(0.75);
-  EXPECT_TRUE(HasMark(play.Object("holdArea"), "tick(Clone)"));
+  EXPECT_TRUE(HasMark(play.Object("TickPlace"), "tick(Clone)"));
   play.Run(1.1);
   EXPECT_EQ(play.completions(), 1);
 }
