@@ -29,7 +29,6 @@ class Level22 : public LevelScript {
   void OnLevelStart() override;
   int _shakeCounter = 0;
   engine::Vec3 _onTheScale;  // where the fat man stands at the start
-
 };
 
 void RegisterLevel22(engine::Registry& r);
