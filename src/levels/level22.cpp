@@ -3,8 +3,18 @@
 #include "levels/level_shapes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
+#include "platform/engine/tween.h"
 
 namespace lateral {
+
+// The thin man shows where the fat man was for a moment, then walks back onto the scale before
+// the tick shows beside him.
+constexpr float kPauseBeforeWalk = 0.15f;
+constexpr float kBackOnTheScale = 0.45f;
+
+void Level22::OnLevelStart() {
+  if (engine::GameObject* fat = fatManObject.get()) _onTheScale = fat->transform()->localPosition();
+}
 
 void Level22::DraggableFollow(engine::GameObject* draggingObject) {
   engine::GameObject* thin = thinManObject.get();
@@ -13,6 +23,7 @@ void Level22::DraggableFollow(engine::GameObject* draggingObject) {
   // Hiding the fat man ends his drag, so this happens once; the guard makes sure of it.
   SetShown({fatManObject}, false);
   SetShown({thinManObject}, true);
+  if (thin) thin->transform()->AnimateLocalMove(_onTheScale, kBackOnTheScale).SetDelay(kPauseBeforeWalk);
   StartEndSequence(thinManObject, kEndDelay);
 }
 

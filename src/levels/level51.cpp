@@ -1,11 +1,16 @@
 #include "levels/level51.h"
 
 #include "audio/sfx_menager.h"
+#include "interaction/draggable_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/widgets.h"
 
 namespace lateral {
+
+void Level51::OnLevelStart() {
+  if (engine::GameObject* garlic = draggableObject.get()) _garlicHome = garlic->transform()->localPosition();
+}
 
 void Level51::DraggableOnDrag() {
   if (_evidenceFound || !IsTouching(draggableObject.get(), colliderObject.get())) return;
@@ -14,6 +19,11 @@ void Level51::DraggableOnDrag() {
     if (auto* image = woman->GetComponent<engine::Image>()) image->sprite = vampireSprite;
   _evidenceFound = true;
   if (SFXMenager::instance) SFXMenager::instance->PlayEvidenceSound();
+  // She throws it off: the garlic goes back to the table and no longer covers her fangs.
+  if (engine::GameObject* garlic = draggableObject.get()) {
+    if (auto* drag = garlic->GetComponent<DraggableObject>()) drag->isDraggable = false;
+    garlic->transform()->AnimateLocalMove(_garlicHome, 0.4f);
+  }
 }
 
 void RegisterLevel51(engine::Registry& r) {

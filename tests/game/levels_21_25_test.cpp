@@ -75,6 +75,7 @@ TEST(Level22Shakes, TheThinManFollowsAndTakesOverAtTheFirstMoveAfterTheTenth) {
   LevelPlay play(22);
   ASSERT_TRUE(play.started());
   auto& level = play.Script<lateral::Level22>();
+  const auto onTheScale = play.Local("fatManObject");
   const Vec2 finger = play.StartDrag(play.Centre("fatManObject"));
   for (int shake = 1; shake <= lateral::Level22::kShakesNeeded; ++shake) {
     play.MoveTo(finger + Vec2{shake % 2 ? 200.f : -200.f, 0});
@@ -92,7 +93,8 @@ TEST(Level22Shakes, TheThinManFollowsAndTakesOverAtTheFirstMoveAfterTheTenth) {
   play.Release();
 
   play.Run(0.75);
-  EXPECT_TRUE(HasMark(play.Object("thinManObject"), "tick(Clone)"));
+  EXPECT_TRUE(HasMark(play.Object("TickPlace"), "tick(Clone)"));
+  ExpectNear(play.Local("thinManObject"), onTheScale, "by the tick he is back on the scale");
   play.Run(1.1);
   EXPECT_EQ(play.completions(), 1);
 }
@@ -166,7 +168,7 @@ TEST(Level23Bullet, HeldThroughBothPassesItKnocksTheGunmanOver) {
   EXPECT_NEAR(play.Angles("enemyObject").z, 90, 0.01f);
   EXPECT_EQ(play.completions(), 0);
   play.Run(0.75);
-  EXPECT_TRUE(HasMark(play.Object("holdArea"), "tick(Clone)"));
+  EXPECT_TRUE(HasMark(play.Object("TickPlace"), "tick(Clone)"));
   play.Run(1.1);
   EXPECT_EQ(play.completions(), 1);
 }
