@@ -2,6 +2,7 @@
 #include "app/game_host.h"
 
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -102,20 +103,42 @@ GameHost::~GameHost() {
   scene_.reset();
 }
 
+GameHost::LoadedPictures GameHost::LoadPictures(const std::string& assetDir) {
+  LoadedPictures loaded;
+  auto pictures = std::make_shared<engine::PictureCatalogue>();
+  if (pictures->LoadAssetDir(assetDir, &loaded.error)) loaded.catalogue = std::move(pictures);
+  return loaded;
+}
+
+void GameHost::TakePictures(LoadedPictures loaded) {
+  if (!loaded.catalogue) {
+    ReportError(loaded.error);
+    return;
+  }
+  assetNames_.pictures = loaded.catalogue->Names();
+  pictures_ = std::move(loaded.catalogue);
+}
+
+void GameHost::AwaitPictures() {
+  if (picturesLoading_.valid()) TakePictures(picturesLoading_.get());
+}
+
 void GameHost::LoadAssetNames() {
   const fs::path dir = options_.assetDir;
-  auto pictures = std::make_shared<engine::PictureCatalogue>();
-  std::string error;
-  if (pictures->LoadAssetDir(dir.string(), &error)) {
-    assetNames_.pictures = pictures->Names();
-    pictures_ = std::move(pictures);
+  // The catalogue is a megabyte of JSON: a window reads it while SDL opens the window.
+  if (options_.picturesInBackground) {
+    try {
+      picturesLoading_ = std::async(std::launch::async, LoadPictures, dir.string());
+    } catch (const std::system_error&) {
+      TakePictures(LoadPictures(dir.string()));  // no thread to be had: read it now
+    }
   } else {
-    ReportError(error);
+    TakePictures(LoadPictures(dir.string()));
   }
 
   // sounds.json: { "effects": { name: file, ... }, "music": { name: file } }
   const fs::path soundsPath = dir / "sounds.json";
-  std::string text;
+  std::string text, error;
   nlohmann::json doc;
   if (!engine::ReadTextFile(soundsPath.string(), &text, &error)) {
     ReportError(soundsPath.string() + ": " + error + "; templates naming sounds will not load");
@@ -156,6 +179,7 @@ void GameHost::BuildServices() {
     storeMessage_ = std::move(opened.playerMessage);
     storeNotices_ = std::move(opened.notices);
     sqliteStore_ = opened.store.get();
+    if (options_.savesAfterFirstFrame) sqliteStore_->HoldSaves();
     store_ = std::move(opened.store);
   } else {
     store_ = std::make_unique<headless::MemoryStore>();
@@ -252,6 +276,7 @@ void GameHost::SetScreen(const engine::ScreenShape& shape) {
 
 bool GameHost::Start(std::optional<int> level) {
   if (started_) return true;
+  AwaitPictures();
   started_ = true;
   scene_->MakeCurrent();
   std::string error;
@@ -280,6 +305,8 @@ bool GameHost::Start(std::optional<int> level) {
 
 void GameHost::Frame(double dt) {
   scene_->Frame(dt);
+  // Until the first frame is shown, everything waits for the one write after it.
+  if (sqliteStore_ && sqliteStore_->savesHeld()) return;
   if (sqliteAnalytics_) sqliteAnalytics_->FlushIfDue();
   if (sqliteStore_) {
     // This frame's reminder writes, in one transaction.
@@ -289,7 +316,17 @@ void GameHost::Frame(double dt) {
   TellSaveProblem();
 }
 
+void GameHost::FirstFrameShown() {
+  if (!sqliteStore_ || !sqliteStore_->savesHeld()) return;
+  sqliteStore_->ReleaseSaves();
+  // The reminder writes of the start-up, when no save came to take them along.
+  if (int rc = sqliteStore_->database()->CommitBatch())
+    engine::Debug::LogWarning("store: reminder schedule not written (" + services::ErrorText(rc) + ")");
+  if (started_) TellSaveProblem();
+}
+
 void GameHost::Save() {
+  FirstFrameShown();  // a save asked for before the first frame (a window that never opened)
   if (store_) store_->Save();
   if (started_) TellSaveProblem();
 }

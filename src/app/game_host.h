@@ -8,6 +8,7 @@
 // did load.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,12 @@ struct HostOptions {
   // Headless runs: the wall clock the notifications see at the first frame (seconds since the
   // epoch; 2025-01-01T09:00:00Z); it advances with the run's real time.
   int64_t headlessEpoch = 1735722000;
+  // Window runs: nothing is written to the save file until FirstFrameShown() (or Save()), so the
+  // first frame waits for no disk sync (SqliteStore::HoldSaves).
+  bool savesAfterFirstFrame = false;
+  // Window runs: the picture catalogue is read on a thread of its own while the window opens;
+  // Start() (and whatever reads the catalogue or the templates) waits for it.
+  bool picturesInBackground = false;
 };
 
 class GameHost {
@@ -72,6 +79,9 @@ class GameHost {
   bool Start(std::optional<int> level = std::nullopt);
   bool started() const { return started_; }
   void Frame(double dt = kHeadlessFrame);
+  // The front end has the first frame on screen: the start-up's writes (first-run values,
+  // reminders, events) go to disk now, in one transaction, then the session's backup.
+  void FirstFrameShown();
   // Writes the stored values and the waiting analytics events to disk (quit, going to the
   // background).
   void Save();
@@ -90,11 +100,20 @@ class GameHost {
   engine::Scene& scene() { return *scene_; }
   engine::Services& services() { return services_; }
   const engine::Registry& registry() const { return registry_; }
-  const engine::AssetNames& assetNames() const { return assetNames_; }
+  const engine::AssetNames& assetNames() {
+    AwaitPictures();
+    return assetNames_;
+  }
   // The picture catalogue read at start-up (the window's painter draws from the same one).
-  std::shared_ptr<const engine::PictureCatalogue> pictures() const { return pictures_; }
+  std::shared_ptr<const engine::PictureCatalogue> pictures() {
+    AwaitPictures();
+    return pictures_;
+  }
   // Where resource paths resolve (AddOverlay points "Levels/" at fixture levels).
-  engine::TemplateLibrary& templates() { return *templates_; }
+  engine::TemplateLibrary& templates() {
+    AwaitPictures();
+    return *templates_;
+  }
   const HostOptions& options() const { return options_; }
   const GameHooks& hooks() const { return hooks_; }
   // The level object now loaded, as the game reports it (null without the hook or a level).
@@ -109,7 +128,15 @@ class GameHost {
   headless::RecordingAudio* recordingAudio() const { return recordingAudio_; }
 
  private:
+  // What reading the picture catalogue gave (on the loading thread, or at once).
+  struct LoadedPictures {
+    std::shared_ptr<engine::PictureCatalogue> catalogue;  // null when it could not be read
+    std::string error;
+  };
+  static LoadedPictures LoadPictures(const std::string& assetDir);
   void LoadAssetNames();
+  void TakePictures(LoadedPictures loaded);
+  void AwaitPictures();  // the catalogue's names are in assetNames_ after this
   void LoadConfig();
   void BuildServices();
   void BuildSceneServices();  // the ones that draw into the scene (window runs)
@@ -122,6 +149,7 @@ class GameHost {
   engine::Registry registry_;
   engine::AssetNames assetNames_;
   std::shared_ptr<engine::PictureCatalogue> pictures_;
+  std::future<LoadedPictures> picturesLoading_;  // valid while the catalogue is being read
   std::unique_ptr<engine::TemplateLibrary> templates_;
   engine::Services services_;
   // The service objects behind services_ (declared before the scene, so they outlive it).
