@@ -24,7 +24,9 @@
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_dialogs.h"
+#include "platform/sdl/font_lookup.h"
 #include "platform/sdl/frontend.h"
+#include "platform/sdl/mixer_audio.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/services/config_file.h"
 #include "platform/services/desktop_reachability.h"
@@ -101,43 +103,68 @@ GameHost::~GameHost() {
   // The scene goes first: its components may still call services while they are destroyed, and
   // the overlays only hold references into it.
   scene_.reset();
+  if (readingAhead_.valid()) fontLookupStarted_ = fontLookupStarted_ || readingAhead_.get().fontLookupStarted;
+  if (fontLookupStarted_) sdl::StopFontLookup();
 }
 
-GameHost::LoadedPictures GameHost::LoadPictures(const std::string& assetDir) {
-  LoadedPictures loaded;
+GameHost::ReadAhead GameHost::ReadPictures(const std::string& assetDir) {
+  ReadAhead read;
   auto pictures = std::make_shared<engine::PictureCatalogue>();
-  if (pictures->LoadAssetDir(assetDir, &loaded.error)) loaded.catalogue = std::move(pictures);
-  return loaded;
+  if (pictures->LoadAssetDir(assetDir, &read.error)) read.catalogue = std::move(pictures);
+  return read;
 }
 
-void GameHost::TakePictures(LoadedPictures loaded) {
-  if (!loaded.catalogue) {
-    ReportError(loaded.error);
+// On the loading thread: the catalogue, then what the window's first frame needs next (the
+// font lookup's configuration and the main scene's template, checked against the same names).
+// Only what is handed in and the registry, which no longer changes, are read here.
+GameHost::ReadAhead GameHost::ReadStartUp(const std::string& assetDir, std::vector<std::string> sounds) const {
+  ReadAhead read = ReadPictures(assetDir);
+  read.fontLookupStarted = true;
+  sdl::StartFontLookup();  // no font set exists before Start(), which waits for this
+  if (!read.catalogue) return read;
+  engine::AssetNames names;
+  names.pictures = read.catalogue->Names();
+  names.sounds = std::move(sounds);
+  engine::TemplateLibrary library(assetDir, registry_, &names);
+  read.mainScene = library.Load("MainScene", &read.mainSceneError);
+  return read;
+}
+
+void GameHost::TakeReadAhead(ReadAhead read) {
+  fontLookupStarted_ = fontLookupStarted_ || read.fontLookupStarted;
+  if (!read.catalogue) {
+    ReportError(read.error);
     return;
   }
-  assetNames_.pictures = loaded.catalogue->Names();
-  pictures_ = std::move(loaded.catalogue);
+  assetNames_.pictures = read.catalogue->Names();
+  pictures_ = std::move(read.catalogue);
+  mainSceneReadAhead_ = std::move(read.mainScene);
+  mainSceneReadAheadError_ = std::move(read.mainSceneError);
 }
 
-void GameHost::AwaitPictures() {
-  if (picturesLoading_.valid()) TakePictures(picturesLoading_.get());
+void GameHost::AwaitReadAhead() {
+  if (readingAhead_.valid()) TakeReadAhead(readingAhead_.get());
 }
 
 void GameHost::LoadAssetNames() {
   const fs::path dir = options_.assetDir;
-  // The catalogue is a megabyte of JSON: a window reads it while SDL opens the window.
-  if (options_.picturesInBackground) {
+  LoadSoundNames();
+  // The catalogue is a megabyte of JSON: a window reads it (and the main scene) while SDL opens
+  // the window.
+  if (options_.firstFrameFirst) {
     try {
-      picturesLoading_ = std::async(std::launch::async, LoadPictures, dir.string());
+      readingAhead_ = std::async(std::launch::async, &GameHost::ReadStartUp, this, dir.string(), assetNames_.sounds);
+      return;
     } catch (const std::system_error&) {
-      TakePictures(LoadPictures(dir.string()));  // no thread to be had: read it now
+      // No thread to be had: read it now.
     }
-  } else {
-    TakePictures(LoadPictures(dir.string()));
   }
+  TakeReadAhead(ReadPictures(dir.string()));
+}
 
+void GameHost::LoadSoundNames() {
   // sounds.json: { "effects": { name: file, ... }, "music": { name: file } }
-  const fs::path soundsPath = dir / "sounds.json";
+  const fs::path soundsPath = fs::path(options_.assetDir) / "sounds.json";
   std::string text, error;
   nlohmann::json doc;
   if (!engine::ReadTextFile(soundsPath.string(), &text, &error)) {
@@ -179,7 +206,7 @@ void GameHost::BuildServices() {
     storeMessage_ = std::move(opened.playerMessage);
     storeNotices_ = std::move(opened.notices);
     sqliteStore_ = opened.store.get();
-    if (options_.savesAfterFirstFrame) sqliteStore_->HoldSaves();
+    if (options_.firstFrameFirst) sqliteStore_->HoldSaves();
     store_ = std::move(opened.store);
   } else {
     store_ = std::make_unique<headless::MemoryStore>();
@@ -209,7 +236,13 @@ void GameHost::BuildServices() {
     ads_ = std::make_unique<services::StandInAds>();  // no screen: each video closes by itself
   } else {
     if (sqliteStore_) notifications_ = std::make_unique<services::StoredNotifications>(sqliteStore_->database());
-    audio_ = sdl::CreateMixerAudio(options_.assetDir);
+    if (options_.firstFrameFirst) {
+      auto mixer = std::make_unique<sdl::MixerAudio>(options_.assetDir, false);
+      mixerAudio_ = mixer.get();
+      audio_ = std::move(mixer);
+    } else {
+      audio_ = sdl::CreateMixerAudio(options_.assetDir);
+    }
     locale_ = std::make_unique<services::SdlLocale>(options_.languageCode);
     auto reach = std::make_unique<services::DesktopReachability>();
     reach->SetReachable(!options_.offline);
@@ -258,6 +291,12 @@ void GameHost::BuildSceneServices() {
 // ---- start --------------------------------------------------------------------------------------
 
 std::shared_ptr<const engine::Template> GameHost::LoadMainScene(std::string* error) {
+  if (options_.sceneFile.empty() && mainSceneReadAhead_) return std::move(mainSceneReadAhead_);
+  if (options_.sceneFile.empty() && !mainSceneReadAheadError_.empty()) {
+    *error = std::move(mainSceneReadAheadError_);
+    mainSceneReadAheadError_.clear();
+    return nullptr;
+  }
   if (options_.sceneFile.empty()) return templates_->Load("MainScene", error);
   std::vector<engine::LoadProblem> problems;
   auto tmpl = engine::Template::LoadFile(options_.sceneFile, registry_, &assetNames_, problems);
@@ -276,7 +315,7 @@ void GameHost::SetScreen(const engine::ScreenShape& shape) {
 
 bool GameHost::Start(std::optional<int> level) {
   if (started_) return true;
-  AwaitPictures();
+  AwaitReadAhead();
   started_ = true;
   scene_->MakeCurrent();
   std::string error;
@@ -317,6 +356,11 @@ void GameHost::Frame(double dt) {
 }
 
 void GameHost::FirstFrameShown() {
+  ReleaseHeldSaves();
+  if (mixerAudio_) mixerAudio_->OpenDevice();
+}
+
+void GameHost::ReleaseHeldSaves() {
   if (!sqliteStore_ || !sqliteStore_->savesHeld()) return;
   sqliteStore_->ReleaseSaves();
   // The reminder writes of the start-up, when no save came to take them along.
@@ -326,7 +370,7 @@ void GameHost::FirstFrameShown() {
 }
 
 void GameHost::Save() {
-  FirstFrameShown();  // a save asked for before the first frame (a window that never opened)
+  ReleaseHeldSaves();  // a save asked for before the first frame (the window went to the background)
   if (store_) store_->Save();
   if (started_) TellSaveProblem();
 }

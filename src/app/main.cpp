@@ -126,8 +126,7 @@ int main(int argc, char** argv) {
                                           : "--assets '" + cl.assetDir + "': no such folder");
   options.storePath = storePath;
   options.offline = cl.offline;
-  // A window shows its first frame first: the saves wait for it, the catalogue loads beside it.
-  options.savesAfterFirstFrame = options.picturesInBackground = !cl.headless && cl.script.empty();
+  options.firstFrameFirst = !cl.headless && cl.script.empty();
   // Headless runs draw at the size asked for; a window reports its own size every frame.
   if (cl.windowGiven) options.screen = {static_cast<float>(cl.windowWidth), static_cast<float>(cl.windowHeight), {}};
   options.screen.insets = {static_cast<float>(cl.safeTop), static_cast<float>(cl.safeBottom), 0, 0};

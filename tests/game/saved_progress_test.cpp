@@ -241,7 +241,7 @@ TEST(SavedProgress, AWindowWritesNothingBeforeItsFirstFrameAndEverythingJustAfte
     const std::string path = dir.File("lateral.db");
     HostOptions options = RealGameOptions();
     options.storePath = path;
-    options.savesAfterFirstFrame = options.picturesInBackground = true;
+    options.firstFrameFirst = true;
     GameHost host(options, RealGameHooks());
     ASSERT_TRUE(host.Start());
     for (int i = 0; i < 3; ++i) host.Frame();
