@@ -2,6 +2,7 @@
 #include "app/game_host.h"
 
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -23,7 +24,9 @@
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_dialogs.h"
+#include "platform/sdl/font_lookup.h"
 #include "platform/sdl/frontend.h"
+#include "platform/sdl/mixer_audio.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/services/config_file.h"
 #include "platform/services/desktop_reachability.h"
@@ -100,22 +103,69 @@ GameHost::~GameHost() {
   // The scene goes first: its components may still call services while they are destroyed, and
   // the overlays only hold references into it.
   scene_.reset();
+  if (readingAhead_.valid()) fontLookupStarted_ = fontLookupStarted_ || readingAhead_.get().fontLookupStarted;
+  if (fontLookupStarted_) sdl::StopFontLookup();
+}
+
+GameHost::ReadAhead GameHost::ReadPictures(const std::string& assetDir) {
+  ReadAhead read;
+  auto pictures = std::make_shared<engine::PictureCatalogue>();
+  if (pictures->LoadAssetDir(assetDir, &read.error)) read.catalogue = std::move(pictures);
+  return read;
+}
+
+// On the loading thread: the catalogue, then what the window's first frame needs next (the
+// font lookup's configuration and the main scene's template, checked against the same names).
+// Only what is handed in and the registry, which no longer changes, are read here.
+GameHost::ReadAhead GameHost::ReadStartUp(const std::string& assetDir, std::vector<std::string> sounds) const {
+  ReadAhead read = ReadPictures(assetDir);
+  read.fontLookupStarted = true;
+  sdl::StartFontLookup();  // no font set exists before Start(), which waits for this
+  if (!read.catalogue) return read;
+  engine::AssetNames names;
+  names.pictures = read.catalogue->Names();
+  names.sounds = std::move(sounds);
+  engine::TemplateLibrary library(assetDir, registry_, &names);
+  read.mainScene = library.Load("MainScene", &read.mainSceneError);
+  return read;
+}
+
+void GameHost::TakeReadAhead(ReadAhead read) {
+  fontLookupStarted_ = fontLookupStarted_ || read.fontLookupStarted;
+  if (!read.catalogue) {
+    ReportError(read.error);
+    return;
+  }
+  assetNames_.pictures = read.catalogue->Names();
+  pictures_ = std::move(read.catalogue);
+  mainSceneReadAhead_ = std::move(read.mainScene);
+  mainSceneReadAheadError_ = std::move(read.mainSceneError);
+}
+
+void GameHost::AwaitReadAhead() {
+  if (readingAhead_.valid()) TakeReadAhead(readingAhead_.get());
 }
 
 void GameHost::LoadAssetNames() {
   const fs::path dir = options_.assetDir;
-  auto pictures = std::make_shared<engine::PictureCatalogue>();
-  std::string error;
-  if (pictures->LoadAssetDir(dir.string(), &error)) {
-    assetNames_.pictures = pictures->Names();
-    pictures_ = std::move(pictures);
-  } else {
-    ReportError(error);
+  LoadSoundNames();
+  // The catalogue is a megabyte of JSON: a window reads it (and the main scene) while SDL opens
+  // the window.
+  if (options_.firstFrameFirst) {
+    try {
+      readingAhead_ = std::async(std::launch::async, &GameHost::ReadStartUp, this, dir.string(), assetNames_.sounds);
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: read it now.
+    }
   }
+  TakeReadAhead(ReadPictures(dir.string()));
+}
 
+void GameHost::LoadSoundNames() {
   // sounds.json: { "effects": { name: file, ... }, "music": { name: file } }
-  const fs::path soundsPath = dir / "sounds.json";
-  std::string text;
+  const fs::path soundsPath = fs::path(options_.assetDir) / "sounds.json";
+  std::string text, error;
   nlohmann::json doc;
   if (!engine::ReadTextFile(soundsPath.string(), &text, &error)) {
     ReportError(soundsPath.string() + ": " + error + "; templates naming sounds will not load");
@@ -156,6 +206,7 @@ void GameHost::BuildServices() {
     storeMessage_ = std::move(opened.playerMessage);
     storeNotices_ = std::move(opened.notices);
     sqliteStore_ = opened.store.get();
+    if (options_.firstFrameFirst) sqliteStore_->HoldSaves();
     store_ = std::move(opened.store);
   } else {
     store_ = std::make_unique<headless::MemoryStore>();
@@ -185,7 +236,13 @@ void GameHost::BuildServices() {
     ads_ = std::make_unique<services::StandInAds>();  // no screen: each video closes by itself
   } else {
     if (sqliteStore_) notifications_ = std::make_unique<services::StoredNotifications>(sqliteStore_->database());
-    audio_ = sdl::CreateMixerAudio(options_.assetDir);
+    if (options_.firstFrameFirst) {
+      auto mixer = std::make_unique<sdl::MixerAudio>(options_.assetDir, false);
+      mixerAudio_ = mixer.get();
+      audio_ = std::move(mixer);
+    } else {
+      audio_ = sdl::CreateMixerAudio(options_.assetDir);
+    }
     locale_ = std::make_unique<services::SdlLocale>(options_.languageCode);
     auto reach = std::make_unique<services::DesktopReachability>();
     reach->SetReachable(!options_.offline);
@@ -234,6 +291,12 @@ void GameHost::BuildSceneServices() {
 // ---- start --------------------------------------------------------------------------------------
 
 std::shared_ptr<const engine::Template> GameHost::LoadMainScene(std::string* error) {
+  if (options_.sceneFile.empty() && mainSceneReadAhead_) return std::move(mainSceneReadAhead_);
+  if (options_.sceneFile.empty() && !mainSceneReadAheadError_.empty()) {
+    *error = std::move(mainSceneReadAheadError_);
+    mainSceneReadAheadError_.clear();
+    return nullptr;
+  }
   if (options_.sceneFile.empty()) return templates_->Load("MainScene", error);
   std::vector<engine::LoadProblem> problems;
   auto tmpl = engine::Template::LoadFile(options_.sceneFile, registry_, &assetNames_, problems);
@@ -252,6 +315,7 @@ void GameHost::SetScreen(const engine::ScreenShape& shape) {
 
 bool GameHost::Start(std::optional<int> level) {
   if (started_) return true;
+  AwaitReadAhead();
   started_ = true;
   scene_->MakeCurrent();
   std::string error;
@@ -280,6 +344,8 @@ bool GameHost::Start(std::optional<int> level) {
 
 void GameHost::Frame(double dt) {
   scene_->Frame(dt);
+  // Until the first frame is shown, everything waits for the one write after it.
+  if (sqliteStore_ && sqliteStore_->savesHeld()) return;
   if (sqliteAnalytics_) sqliteAnalytics_->FlushIfDue();
   if (sqliteStore_) {
     // This frame's reminder writes, in one transaction.
@@ -289,7 +355,22 @@ void GameHost::Frame(double dt) {
   TellSaveProblem();
 }
 
+void GameHost::FirstFrameShown() {
+  ReleaseHeldSaves();
+  if (mixerAudio_) mixerAudio_->OpenDevice();
+}
+
+void GameHost::ReleaseHeldSaves() {
+  if (!sqliteStore_ || !sqliteStore_->savesHeld()) return;
+  sqliteStore_->ReleaseSaves();
+  // The reminder writes of the start-up, when no save came to take them along.
+  if (int rc = sqliteStore_->database()->CommitBatch())
+    engine::Debug::LogWarning("store: reminder schedule not written (" + services::ErrorText(rc) + ")");
+  if (started_) TellSaveProblem();
+}
+
 void GameHost::Save() {
+  ReleaseHeldSaves();  // a save asked for before the first frame (the window went to the background)
   if (store_) store_->Save();
   if (started_) TellSaveProblem();
 }

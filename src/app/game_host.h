@@ -8,6 +8,7 @@
 // did load.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ namespace headless {
 class RecordingAudio;
 }
 
+namespace sdl {
+class MixerAudio;
+}
+
 struct HostOptions {
   bool headless = true;                 // recording services, no device is touched
   std::string assetDir;                 // where MainScene.json, Levels/, pictures.json... are
@@ -50,6 +55,12 @@ struct HostOptions {
   // Headless runs: the wall clock the notifications see at the first frame (seconds since the
   // epoch; 2025-01-01T09:00:00Z); it advances with the run's real time.
   int64_t headlessEpoch = 1735722000;
+  // Window runs: the first frame comes first. The picture catalogue and the main scene's
+  // template are read on a thread of their own while the window opens (Start(), and whatever
+  // reads the catalogue or the templates, waits for them); nothing is written to the save file
+  // (SqliteStore::HoldSaves) and the audio device stays closed until FirstFrameShown(), so the
+  // first frame waits for no disk sync and no sound server.
+  bool firstFrameFirst = false;
 };
 
 class GameHost {
@@ -72,6 +83,10 @@ class GameHost {
   bool Start(std::optional<int> level = std::nullopt);
   bool started() const { return started_; }
   void Frame(double dt = kHeadlessFrame);
+  // The front end has the first frame on screen: the start-up's writes (first-run values,
+  // reminders, events) go to disk now, in one transaction, then the session's backup; the
+  // audio device opens.
+  void FirstFrameShown();
   // Writes the stored values and the waiting analytics events to disk (quit, going to the
   // background).
   void Save();
@@ -90,11 +105,20 @@ class GameHost {
   engine::Scene& scene() { return *scene_; }
   engine::Services& services() { return services_; }
   const engine::Registry& registry() const { return registry_; }
-  const engine::AssetNames& assetNames() const { return assetNames_; }
+  const engine::AssetNames& assetNames() {
+    AwaitReadAhead();
+    return assetNames_;
+  }
   // The picture catalogue read at start-up (the window's painter draws from the same one).
-  std::shared_ptr<const engine::PictureCatalogue> pictures() const { return pictures_; }
+  std::shared_ptr<const engine::PictureCatalogue> pictures() {
+    AwaitReadAhead();
+    return pictures_;
+  }
   // Where resource paths resolve (AddOverlay points "Levels/" at fixture levels).
-  engine::TemplateLibrary& templates() { return *templates_; }
+  engine::TemplateLibrary& templates() {
+    AwaitReadAhead();
+    return *templates_;
+  }
   const HostOptions& options() const { return options_; }
   const GameHooks& hooks() const { return hooks_; }
   // The level object now loaded, as the game reports it (null without the hook or a level).
@@ -109,19 +133,37 @@ class GameHost {
   headless::RecordingAudio* recordingAudio() const { return recordingAudio_; }
 
  private:
+  // What the start-up reads ahead (on the loading thread, or at once: then the catalogue only).
+  struct ReadAhead {
+    std::shared_ptr<engine::PictureCatalogue> catalogue;  // null when it could not be read
+    std::string error;
+    std::shared_ptr<const engine::Template> mainScene;    // null: not read ahead, or failed
+    std::string mainSceneError;                           // why it failed
+    bool fontLookupStarted = false;                       // stopped when the host goes
+  };
+  static ReadAhead ReadPictures(const std::string& assetDir);
+  ReadAhead ReadStartUp(const std::string& assetDir, std::vector<std::string> sounds) const;
   void LoadAssetNames();
+  void LoadSoundNames();
+  void TakeReadAhead(ReadAhead read);
+  void AwaitReadAhead();  // the catalogue's names are in assetNames_ after this
   void LoadConfig();
   void BuildServices();
   void BuildSceneServices();  // the ones that draw into the scene (window runs)
   std::shared_ptr<const engine::Template> LoadMainScene(std::string* error);
   void ShowPendingErrors();
   void TellSaveProblem();
+  void ReleaseHeldSaves();
 
   HostOptions options_;
   GameHooks hooks_;
   engine::Registry registry_;
   engine::AssetNames assetNames_;
   std::shared_ptr<engine::PictureCatalogue> pictures_;
+  std::future<ReadAhead> readingAhead_;  // valid while the loading thread reads
+  std::shared_ptr<const engine::Template> mainSceneReadAhead_;
+  std::string mainSceneReadAheadError_;
+  bool fontLookupStarted_ = false;
   std::unique_ptr<engine::TemplateLibrary> templates_;
   engine::Services services_;
   // The service objects behind services_ (declared before the scene, so they outlive it).
@@ -146,6 +188,7 @@ class GameHost {
   std::string storeMessage_;  // the store's word to the player after opening, shown at start
   std::vector<services::StoreNotice> storeNotices_;  // the same, sentence by sentence, for translation
   headless::RecordingAudio* recordingAudio_ = nullptr;
+  sdl::MixerAudio* mixerAudio_ = nullptr;  // opened by FirstFrameShown (firstFrameFirst)
   services::SqliteStore* sqliteStore_ = nullptr;
   services::SqliteAnalytics* sqliteAnalytics_ = nullptr;
   bool mainSceneLoaded_ = false;

@@ -54,8 +54,13 @@ int SaveOutcome(const GameHost& host) {
 }
 
 int RunWindow(GameHost& host, const CommandLine& cl) {
-  const bool loaded = host.Start(cl.level);
+  // The game starts once the window is open (the picture catalogue is read meanwhile).
+  bool loaded = false;
   sdl::FrameHooks hooks;
+  hooks.start = [&] {
+    loaded = host.Start(cl.level);
+    return host.pictures();  // read once at start-up, not again by the painter
+  };
   hooks.frame = [&](double dt) { host.Frame(dt); };
   hooks.draw = [&](engine::DrawList& list) { engine::BuildDrawList(host.scene(), list); };
   hooks.input = &host.scene().input();
@@ -69,6 +74,7 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   hooks.neverSleep = [&] { return host.services().display->neverSleep(); };
   hooks.frameDemand = [&] { return engine::NextFrameDemand(host.scene()); };
   hooks.upcoming = [&] { return host.UpcomingScreen(); };
+  hooks.firstFrameShown = [&] { host.FirstFrameShown(); };
   sdl::WindowOptions window;
   window.width = cl.windowWidth;
   window.height = cl.windowHeight;
@@ -77,7 +83,6 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   window.exitAfterFirstFrame = cl.exitAfterFirstFrame;
   window.runSeconds = cl.runSeconds;
   window.rasterCacheFolder = sdl::DefaultRasterCacheFolder();
-  window.pictures = host.pictures();  // read once at start-up, not again by the painter
   const int code = sdl::RunWindow(window, host.options().assetDir, std::move(hooks));
   host.Save();
   const int saved = SaveOutcome(host);
@@ -121,6 +126,7 @@ int main(int argc, char** argv) {
                                           : "--assets '" + cl.assetDir + "': no such folder");
   options.storePath = storePath;
   options.offline = cl.offline;
+  options.firstFrameFirst = !cl.headless && cl.script.empty();
   // Headless runs draw at the size asked for; a window reports its own size every frame.
   if (cl.windowGiven) options.screen = {static_cast<float>(cl.windowWidth), static_cast<float>(cl.windowHeight), {}};
   options.screen.insets = {static_cast<float>(cl.safeTop), static_cast<float>(cl.safeBottom), 0, 0};

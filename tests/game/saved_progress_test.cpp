@@ -18,9 +18,11 @@
 #include "core/game_manager.h"
 #include "platform/engine/log.h"
 #include "platform/headless/recording_dialogs.h"
+#include "platform/services/sqlite_analytics.h"
 #include "platform/services/sqlite_database.h"
 #include "platform/services/sqlite_store.h"
 #include "platform/services/store_files.h"
+#include "platform/services/stored_notifications.h"
 #include "services/store_test_support.h"
 #include "support/real_game.h"
 
@@ -226,6 +228,42 @@ std::string PlayThroughFailedSaves(const std::string& path, const std::function<
   check(RawValues(path)["PointCounter"] == "int:175", "every change reached the file");
   check(RawValues(path)["HintCounter"] == "int:2", "the change made while blocked too");
   return failures;
+}
+
+// A window's start-up: the first-run values, the reminders and the start's events wait until the
+// first frame is on screen, then reach the file together, with the session's backup; a save asked
+// for before that (the window goes to the background first) writes them all the same.
+TEST(SavedProgress, AWindowWritesNothingBeforeItsFirstFrameAndEverythingJustAfter) {
+  QuietLog quiet;
+  for (const bool firstFrame : {true, false}) {
+    SCOPED_TRACE(firstFrame ? "first frame shown" : "saved before any frame was shown");
+    ScratchDir dir;
+    const std::string path = dir.File("lateral.db");
+    HostOptions options = RealGameOptions();
+    options.storePath = path;
+    options.firstFrameFirst = true;
+    GameHost host(options, RealGameHooks());
+    ASSERT_TRUE(host.Start());
+    for (int i = 0; i < 3; ++i) host.Frame();
+    EXPECT_EQ(GameManager::Instance->CurrentActiveLevel, 1);
+    EXPECT_TRUE(RawValues(path).empty());
+    EXPECT_FALSE(services::FileExists(services::BackupPathFor(path)));
+    EXPECT_TRUE(services::ReadSchedule(path).empty());
+
+    if (firstFrame) host.FirstFrameShown();
+    else host.Save();
+    EXPECT_EQ(RawValues(path)["LevelCounter"], "int:1");
+    EXPECT_EQ(RawValues(path)["PointCounter"], "int:50");
+    EXPECT_EQ(RawValues(services::BackupPathFor(path))["LevelCounter"], "int:1");
+    EXPECT_FALSE(services::ReadSchedule(path).empty()) << "the start's reminders";
+    EXPECT_FALSE(services::ReadAllEvents(path).empty()) << "the start's events";
+    EXPECT_EQ(host.saveFailure(), "");
+
+    // From then on a change is saved as always.
+    host.services().store->SetInt("PointCounter", 75);
+    host.Save();
+    EXPECT_EQ(RawValues(path)["PointCounter"], "int:75");
+  }
 }
 
 TEST(SavedProgress, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {

@@ -100,6 +100,31 @@ TEST_F(MixerAudioTest, MusicLoopsUntilStoppedAndUnknownMusicStaysQuiet) {
   EXPECT_EQ(LinesMentioning("'silence' is not in sounds.json"), 1);
 }
 
+TEST_F(MixerAudioTest, ADeviceOpenedLaterStartsTheMusicAskedForMeanwhile) {
+  sdl::MixerAudio audio(dir_.string(), false);
+  EXPECT_FALSE(audio.deviceOpen());
+  audio.PlayOneShot("beep", 1);
+  audio.PlayMusic("tune", true, 0.5f);
+  audio.SetMusicVolume(0.25f);
+  EXPECT_TRUE(audio.isMusicPlaying());
+  EXPECT_EQ(audio.channelsPlaying(), 0);
+
+  ASSERT_TRUE(audio.OpenDevice());
+  EXPECT_TRUE(audio.OpenDevice()) << "a second call keeps the device";
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(0.25f * MIX_MAX_VOLUME + 0.5f));
+  EXPECT_EQ(audio.playedEffects(), std::vector<std::string>{"beep"});
+  audio.PlayOneShot("beep", 1);
+  EXPECT_EQ(audio.channelsPlaying(), 1) << "the early effect is over, not played late";
+
+  sdl::MixerAudio stopped(dir_.string(), false);
+  stopped.PlayMusic("tune", true, 1);
+  stopped.StopMusic();
+  audio.StopMusic();
+  ASSERT_TRUE(stopped.OpenDevice());
+  EXPECT_FALSE(Mix_PlayingMusic()) << "music stopped before the device opened started anyway";
+}
+
 TEST_F(MixerAudioTest, WithoutADeviceTheGameGetsARecordingStandIn) {
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
   std::unique_ptr<engine::AudioService> audio = sdl::CreateMixerAudio(dir_.string());

@@ -95,6 +95,34 @@ TEST_F(StoreTest, ChangesReachTheFileOnlyWithSave) {
   EXPECT_FALSE(store->hasUnsavedChanges());
 }
 
+TEST_F(StoreTest, HeldSavesWaitForTheReleaseAndConfirmedSavesDoNot) {
+  const std::string backup = services::BackupPathFor(path);
+  auto store = Open();
+  store->HoldSaves();
+  store->SetInt("LevelCounter", 1);
+  store->SetInt("PointCounter", 50);
+  store->Save();
+  EXPECT_TRUE(RawValues(path).empty()) << "a held save writes nothing";
+  EXPECT_FALSE(services::FileExists(backup));
+  store->SetInt("PointCounter", 75);  // set after the save was asked for: goes with it
+
+  EXPECT_TRUE(store->ReleaseSaves());
+  EXPECT_FALSE(store->savesHeld());
+  EXPECT_EQ(RawValues(path), (std::map<std::string, std::string>{{"LevelCounter", "int:1"}, {"PointCounter", "int:75"}}));
+  EXPECT_EQ(RawValues(backup)["PointCounter"], "int:75") << "the session's backup follows the released save";
+
+  // Held again: a value set without a save stays unsaved after the release, and TrySave (the
+  // confirmed save) writes at once.
+  store->HoldSaves();
+  store->SetInt("HintCounter", 1);
+  EXPECT_TRUE(store->ReleaseSaves());
+  EXPECT_EQ(RawValues(path).count("HintCounter"), 0u);
+  EXPECT_TRUE(store->hasUnsavedChanges());
+  store->HoldSaves();
+  ASSERT_TRUE(store->TrySave());
+  EXPECT_EQ(RawValues(path)["HintCounter"], "int:1");
+}
+
 TEST_F(StoreTest, TheBackupFollowsASessionsFirstSaveAndEachLevelChangeOnly) {
   const std::string backup = services::BackupPathFor(path);
   auto store = Open();

@@ -1,6 +1,7 @@
 #include "platform/engine/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine::Debug {
 
@@ -14,6 +15,9 @@ bool& Echo() {
   return echo;
 }
 void Write(const char* level, const std::string& line) {
+  // A window's loading thread may log while the game does (a warning about a template).
+  static std::mutex writing;
+  const std::lock_guard<std::mutex> lock(writing);
   // Keep the list bounded: a long session must not grow without limit.
   auto& lines = Store();
   if (lines.size() >= 20000) lines.erase(lines.begin(), lines.begin() + 10000);

@@ -12,8 +12,9 @@ struct FoundFont {
   bool boldFile = false;   // the file itself is bold (else SDL_ttf emboldens when bold is asked)
 };
 
-// Started with the first font set and stopped with the last; Start returns false when the lookup
-// cannot work at all.
+// Started with the first font set and stopped with the last (a caller may start it ahead of them
+// to have fontconfig's configuration read, on another thread while no font set exists, and stop
+// it when done); Start returns false when the lookup cannot work at all.
 bool StartFontLookup();
 void StopFontLookup();
 

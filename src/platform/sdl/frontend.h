@@ -30,11 +30,12 @@ struct WindowOptions {
   int runSeconds = 0;
   // Where large rasters are kept between runs (empty: made afresh each run).
   std::string rasterCacheFolder;
-  // The picture catalogue, when the caller has read it already (else it is read from the assets).
-  std::shared_ptr<const engine::PictureCatalogue> pictures;
 };
 
 struct FrameHooks {
+  // Once the window and its renderer are there, before the first frame: the game starts, and
+  // hands over the picture catalogue it read (null: the painter reads it from the assets).
+  std::function<std::shared_ptr<const engine::PictureCatalogue>()> start;
   std::function<void(double dt)> frame;                 // advance the game by one frame of dt real seconds
   std::function<void(engine::DrawList&)> draw;          // fill this frame's draw list
   engine::Input* input = nullptr;                       // where fingers, acceleration and orientation go
@@ -45,6 +46,7 @@ struct FrameHooks {
   std::function<engine::FrameDemand()> frameDemand;     // after a frame: does the next one have to come soon
   std::function<const engine::DrawList*()> upcoming;    // a screen about to show, to prepare (or null)
   std::function<bool()> neverSleep;                     // keep the screen awake
+  std::function<void()> firstFrameShown;                // once, after the first frame is presented
 };
 
 // Opens the window and runs frames until the window is closed. Returns 0 after a normal close, 1

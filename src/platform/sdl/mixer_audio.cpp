@@ -30,20 +30,28 @@ bool IsSafeRelativePath(const std::string& path) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(const std::string& assetDir) : assetDir_(assetDir) {
+MixerAudio::MixerAudio(const std::string& assetDir, bool openNow) : assetDir_(assetDir) {
   LoadCatalogue(assetDir + "/sounds.json");
+  if (openNow) OpenDevice();
+}
+
+bool MixerAudio::OpenDevice() {
+  if (openTried_) return deviceOpen_;
+  openTried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::Debug::LogWarning(std::string("No audio (") + SDL_GetError() + "): sounds are recorded, not played");
-    return;
+    return false;
   }
   audioStarted_ = true;
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     engine::Debug::LogWarning(std::string("No audio device (") + Mix_GetError() + "): sounds are recorded, not played");
-    return;
+    return false;
   }
   deviceOpen_ = true;
   Mix_AllocateChannels(kChannels);
+  if (musicAsked_) PlayMusic(musicClip_, musicLoop_, musicVolume_);
+  return true;
 }
 
 MixerAudio::~MixerAudio() {
@@ -159,6 +167,9 @@ void MixerAudio::PlayOneShot(const std::string& clip, float volume) {
 
 void MixerAudio::PlayMusic(const std::string& clip, bool loop, float volume) {
   musicAsked_ = true;
+  musicClip_ = clip;
+  musicLoop_ = loop;
+  musicVolume_ = volume;
   if (!deviceOpen_) {
     if (!musicFiles_.count(clip)) LogOnce("Sound music '" + clip + "' is not in sounds.json");
     return;
@@ -176,6 +187,7 @@ void MixerAudio::StopMusic() {
 }
 
 void MixerAudio::SetMusicVolume(float volume) {
+  musicVolume_ = volume;
   if (deviceOpen_) Mix_VolumeMusic(MixVolume(volume));
 }
 

@@ -24,7 +24,10 @@ class MixerAudio : public engine::AudioService {
   static constexpr int kChannels = 32;
   static constexpr int kMaxChannels = 128;
 
-  explicit MixerAudio(const std::string& assetDir);
+  // `openNow` false: the device waits for OpenDevice() (a window opens it once its first frame is
+  // on screen). Until then nothing sounds and what is asked for is recorded; music asked for
+  // starts when the device opens.
+  explicit MixerAudio(const std::string& assetDir, bool openNow = true);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -36,6 +39,8 @@ class MixerAudio : public engine::AudioService {
   bool isMusicPlaying() const override;
   const std::vector<std::string>& playedEffects() const override { return played_; }
 
+  // Opens the audio device; false when there is none. Only the first call tries.
+  bool OpenDevice();
   bool deviceOpen() const { return deviceOpen_; }
   int channelsPlaying() const;  // effects sounding now (0 without a device)
 
@@ -55,6 +60,11 @@ class MixerAudio : public engine::AudioService {
   std::vector<std::string> played_;
   std::set<std::string> logged_;
   bool musicAsked_ = false;  // what isMusicPlaying reports without a device
+  bool openTried_ = false;
+  // The music last asked for, started when the device opens after it was asked.
+  std::string musicClip_;
+  bool musicLoop_ = true;
+  float musicVolume_ = 1;
 };
 
 }  // namespace sdl

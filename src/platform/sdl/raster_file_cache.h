@@ -16,8 +16,10 @@ namespace sdl {
 
 class RasterFileCache {
  public:
-  // Rasters smaller than this many pixels are made again each run (faster than a file).
-  static constexpr int kMinPixels = 64 * 64;
+  // Rasters smaller than this many pixels are made again each run (faster than a file). The first
+  // screen's buttons (about 45 x 45 pixels in the window's default size, several layers each)
+  // are read faster than they are composed.
+  static constexpr int kMinPixels = 32 * 32;
 
   // `folder` is made when missing; `sources` are the files the rasters come from (their sizes
   // and times go into the version). An empty folder turns the cache off.

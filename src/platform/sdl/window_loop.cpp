@@ -34,7 +34,10 @@ class BackgroundState {
     hidden_ = hidden;
     if (notify_) notify_(hidden);
   }
-  void Handle(const SDL_Event& e) {
+  // `shownOnce`: the first frame is on screen. Before it, the window's own hiding and showing
+  // (X11 makes the window anew for an OpenGL renderer) is its setting up, not the player leaving.
+  void Handle(const SDL_Event& e, bool shownOnce) {
+    if (e.type == SDL_WINDOWEVENT && !shownOnce) return;
     switch (e.type) {
       case SDL_APP_WILLENTERBACKGROUND: Set(true); break;
       case SDL_APP_DIDENTERFOREGROUND: Set(false); break;
@@ -161,7 +164,8 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
   bool screenKeptAwake = false;
 
   {
-    DrawListRenderer painter(renderer, assetDir, options.pictures);
+    std::shared_ptr<const engine::PictureCatalogue> pictures = hooks.start ? hooks.start() : nullptr;
+    DrawListRenderer painter(renderer, assetDir, pictures);
     if (!options.rasterCacheFolder.empty()) painter.UseRasterFolder(options.rasterCacheFolder);
     const std::vector<engine::DrawItem> help = HelpOverlayItems();
     engine::DrawList list, shown;  // this frame's, and the one on screen
@@ -174,6 +178,7 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
     const double loopStart = seconds();
     RunStats stats, afterFirstSecond;
     bool firstSecondOver = false;
+    bool firstFrameTold = false;
     size_t prepared = 0;  // items of the upcoming screen done this round
     bool running = true;
     while (running) {
@@ -182,7 +187,7 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       while (SDL_PollEvent(&event)) {
         hadEvents = true;
         if (NeedsRedraw(event)) redraw = true;
-        background.Handle(event);
+        background.Handle(event, stats.framesDrawn > 0);
         if (event.type == SDL_APP_TERMINATING) running = false;
         switch (mapper.Handle(event)) {
           case InputMapper::Command::Quit:
@@ -262,6 +267,10 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
         std::fflush(stdout);
         running = false;
         continue;
+      }
+      if (stats.framesDrawn > 0 && !firstFrameTold) {
+        firstFrameTold = true;
+        if (hooks.firstFrameShown) hooks.firstFrameShown();
       }
 
       if (options.runSeconds > 0) {

@@ -465,6 +465,18 @@ void SqliteStore::DeleteKey(const std::string& key) {
 
 std::string SqliteStore::saveProblem() const { return persistent() ? saveProblem_ : notPersistentReason_; }
 
+void SqliteStore::Save() {
+  if (held_) saveWanted_ = true;
+  else TrySave();
+}
+
+bool SqliteStore::ReleaseSaves() {
+  held_ = false;
+  if (!saveWanted_) return true;
+  saveWanted_ = false;
+  return TrySave();
+}
+
 bool SqliteStore::TrySave() {
   if (!persistent()) {
     if (!dirty_.empty()) engine::Debug::LogWarning("store: not saved: " + notPersistentReason_);

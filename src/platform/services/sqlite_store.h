@@ -81,7 +81,16 @@ class SqliteStore : public engine::KeyValueStore {
   void SetFloat(const std::string& key, float value) override;
   void SetString(const std::string& key, const std::string& value) override;
   void DeleteKey(const std::string& key) override;
-  void Save() override { TrySave(); }
+  void Save() override;
+
+  // A window's start-up: from HoldSaves() until ReleaseSaves() (its first frame is on screen) a
+  // Save() only notes that one is wanted and nothing is written, so the first frame waits for no
+  // disk. ReleaseSaves() then saves once, if a save was asked for, with the reminder writes and
+  // the events of the start-up in the same transaction, and the session's backup after it. Only
+  // what was never confirmed waits: TrySave() writes at once, held or not.
+  void HoldSaves() { held_ = true; }
+  bool savesHeld() const { return held_; }
+  bool ReleaseSaves();
 
   // Save() with its outcome: true when every change is on disk. This is the moment a save is
   // finished (and durable); the hook set with OnSaveFinished runs just before it returns true.
@@ -120,6 +129,8 @@ class SqliteStore : public engine::KeyValueStore {
   std::string notPersistentReason_;
   std::string saveProblem_;
   bool backupDue_ = true;  // the session's first save refreshes the backup
+  bool held_ = false;       // HoldSaves() until ReleaseSaves()
+  bool saveWanted_ = false; // Save() was called while held
   std::function<void()> onSaveFinished_;
 };
 
