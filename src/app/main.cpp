@@ -69,6 +69,7 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   hooks.neverSleep = [&] { return host.services().display->neverSleep(); };
   hooks.frameDemand = [&] { return engine::NextFrameDemand(host.scene()); };
   hooks.upcoming = [&] { return host.UpcomingScreen(); };
+  hooks.panels = [&] { return host.ClosedPanels(); };
   sdl::WindowOptions window;
   window.width = cl.windowWidth;
   window.height = cl.windowHeight;
