@@ -28,8 +28,8 @@ struct Case {
 const Case kCases[] = {
     {"hint", "panelHint", "start\n", "", "tap buttonHint\n"},
     {"skip", "PanelSkip", "start\n", "", "tap buttonOpenSkip\n"},
-    {"video-offer", "panelVideoWatch", "set PointCounter 0\nstart\n", "wait 2\n", "tap buttonHint\n"},
-    {"no-connection", "panelNoConnection", "set PointCounter 0\nnetwork off\nstart\n", "tap buttonHint\nwait 0.5\n",
+    {"video-offer", "panelVideoWatch", "set LevelCounter 1\nset PointCounter 0\nstart\n", "wait 2\n", "tap buttonHint\n"},
+    {"no-connection", "panelNoConnection", "set LevelCounter 1\nset PointCounter 0\nnetwork off\nstart\n", "tap buttonHint\nwait 0.5\n",
      "tap buttonWatchVideo\n"},
     {"settings", "panelSettings", "start\n", "", "tap buttonSettings\n"},
     {"level-map", "panelMap", "start\n", "", "tap buttonMap\n"},
