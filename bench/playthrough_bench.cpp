@@ -13,12 +13,13 @@
 //                     is new in it is rasterised (one painter serves every level, as in a window);
 //                     prepared_first_ms and prepared_first_540_ms are the first frame in a window
 //                     that prepared the level behind the last one's success panel, at 1080 x 1920
-//                     and at 540 x 960
+//                     and at 540 x 960 (the median of three such windows)
 #include "playthrough_bench.h"
 
 #include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -135,9 +136,12 @@ struct Painter {
 // DrawListRenderer::Prepare) while the level before was finishing.
 double PreparedFirstFrameMs(Painter& painter, int level, const sdl::Letterbox& box) {
   const PlaythroughSession::Level& figures = PlaythroughSession::Get().level(level);
-  // The level before was on screen (the main screen's pictures with it) while this one was prepared.
-  painter.renderer.Draw(PlaythroughSession::Get().level(level - 1).firstScreen, box);
-  painter.renderer.EndFrame();
+  // The level before was on screen while this one was prepared, then its success panel.
+  const PlaythroughSession::Level& before = PlaythroughSession::Get().level(level - 1);
+  for (const engine::DrawList* screen : {&before.firstScreen, &before.leaving}) {
+    painter.renderer.Draw(*screen, box);
+    painter.renderer.EndFrame();
+  }
   for (const engine::DrawItem& item : figures.upcoming.items) painter.renderer.Prepare(item, box);
   const Clock::time_point start = Clock::now();
   painter.renderer.Draw(figures.firstScreen, box);
@@ -163,9 +167,15 @@ void Draw(benchmark::State& state, int level) {
     painter.firstFrameMs[level] = SecondsSince(cold) * kMs;
     frame();  // the second frame settles what the first drew while it may have been changing size
     if (level > 1) {
-      static Painter prepared, prepared540;
-      painter.preparedMs[level] = PreparedFirstFrameMs(prepared, level, box);
-      painter.prepared540Ms[level] = PreparedFirstFrameMs(prepared540, level, sdl::Letterbox(540, 960));
+      // Three windows go through the game side by side: the median of their first frames counts.
+      static Painter prepared[3], prepared540[3];
+      std::vector<double> full, half;
+      for (int i = 0; i < 3; ++i) {
+        full.push_back(PreparedFirstFrameMs(prepared[i], level, box));
+        half.push_back(PreparedFirstFrameMs(prepared540[i], level, sdl::Letterbox(540, 960)));
+      }
+      painter.preparedMs[level] = Median(full);
+      painter.prepared540Ms[level] = Median(half);
     }
   }
   for (auto _ : state) frame();

@@ -92,6 +92,10 @@ void PlaythroughSession::TimedFrame(double dt) {
     case Playthrough::Phase::SuccessPanel: panelFrames_.push_back(seconds); break;
     case Playthrough::Phase::Starting: break;
   }
+  // While the next level is known the success panel waits for the player: what shows then is
+  // what a window shows while it prepares the next level.
+  if (play_->phase() == Playthrough::Phase::SuccessPanel && host_.UpcomingScreen())
+    engine::BuildDrawList(host_.scene(), levels_[play_->level()].leaving);
 }
 
 bool PlaythroughSession::PlayUntil(int level) {

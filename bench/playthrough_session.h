@@ -29,6 +29,7 @@ class PlaythroughSession {
     std::vector<double> solvingFrames;  // seconds per simulated frame while the solution plays
     engine::DrawList firstScreen;       // the level's screen as its solution starts
     engine::DrawList upcoming;          // what a window prepares of it behind the last level's panel
+    engine::DrawList leaving;           // the last frame of its success panel before the player goes on
     MemorySample after;                 // once the level is done (before continuing)
   };
 

@@ -35,6 +35,12 @@ constexpr int kGameLevels = 101;
 constexpr double kWasmGzipMb = 2.5;            // MB of 10^6 bytes, as a phone's data plan counts
 constexpr double kFirstDownloadGzipMb = 8.0;
 
+// The first opening of a panel in a window (PanelOpen/NAME).
+struct PanelFigures {
+  double worst = -1, worst540 = -1, rasterised = -1;
+  double unpreparedWorst = -1, unpreparedWorst540 = -1, unpreparedRasterised = -1;
+};
+
 struct LevelFigures {
   double simMedian = -1, simWorst = -1, load = -1, parse = -1, draw = -1, drawFirst = -1;
   double preparedFirst = -1, preparedFirst540 = -1;  // after the window prepared it (not level 1)
@@ -134,6 +140,7 @@ int main(int argc, char** argv) {
   }
 
   std::map<int, LevelFigures> levels;
+  std::map<std::string, PanelFigures> panels;
   std::map<std::string, nlohmann::json> byName;
   std::vector<std::string> errors;
   for (const nlohmann::json& b : results["benchmarks"]) {
@@ -146,7 +153,15 @@ int main(int argc, char** argv) {
     }
     byName[name] = b;
     int n = 0;
-    if (std::sscanf(name.c_str(), "Simulate/Level%d", &n) == 1) {
+    if (name.rfind("PanelOpen/", 0) == 0) {
+      PanelFigures& p = panels[name.substr(10)];
+      p.worst = b.value("worst_ms", -1.0);
+      p.worst540 = b.value("worst_540_ms", -1.0);
+      p.rasterised = b.value("rasterised", -1.0);
+      p.unpreparedWorst = b.value("unprepared_worst_ms", -1.0);
+      p.unpreparedWorst540 = b.value("unprepared_worst_540_ms", -1.0);
+      p.unpreparedRasterised = b.value("unprepared_rasterised", -1.0);
+    } else if (std::sscanf(name.c_str(), "Simulate/Level%d", &n) == 1) {
       levels[n].simMedian = b.value("median_ms", 0.0);
       levels[n].simWorst = b.value("worst_ms", 0.0);
     } else if (std::sscanf(name.c_str(), "Load/Level%d", &n) == 1) {
@@ -186,6 +201,21 @@ int main(int argc, char** argv) {
   levelRow("Software draw 1080x1920", &LevelFigures::draw, "<= 8 ms", kDrawMs);
   levelRow("First frame of a level, prepared, 540x960", &LevelFigures::preparedFirst540, "<= 8 ms", kFirstFrame540Ms);
   levelRow("First frame of a level, prepared, 1080x1920", &LevelFigures::preparedFirst, "<= 16 ms", kFirstFrameMs);
+  // The panel with the largest figure, against its budget.
+  auto panelRow = [&](const std::string& what, double PanelFigures::*figure, const char* budgetText, double budget) {
+    std::pair<std::string, double> worst{"", -1};
+    for (const auto& [name, p] : panels)
+      if (p.*figure > worst.second) worst = {name, p.*figure};
+    if (worst.second < 0) Row(what + " (not measured)", "-", budgetText, false);
+    else Row(what + ", slowest panel (" + worst.first + ")", Ms(worst.second), budgetText, worst.second <= budget);
+  };
+  panelRow("First opening of a panel, prepared, 540x960", &PanelFigures::worst540, "<= 8 ms", kFirstFrame540Ms);
+  panelRow("First opening of a panel, prepared, 1080x1920", &PanelFigures::worst, "<= 16 ms", kFirstFrameMs);
+  if (!panels.empty()) {
+    double most = 0;
+    for (const auto& [name, p] : panels) most = std::max(most, p.rasterised);
+    Row("First opening of a panel: rasterisations, at most", Fixed(most, 0, ""), "", true, false);
+  }
   if (byName.count("BM_DrawBusyFrame")) {
     const double busy = ToMs(byName["BM_DrawBusyFrame"], "real_time");
     Row("Software draw 1080x1920, busy test screen (141 items)", Ms(busy), "<= 8 ms", busy <= kDrawMs);
@@ -255,6 +285,19 @@ int main(int argc, char** argv) {
     std::printf("| %5d | %10.3f | %9.3f | %5.2f (%5.2f) | %5.2f (%6.1f) | %14s | %6s |\n", n, f.simMedian, f.simWorst,
                 f.load, f.parse, f.draw, f.drawFirst, orDash(f.preparedFirst).c_str(),
                 orDash(f.preparedFirst540).c_str());
+
+  if (!panels.empty()) {
+    std::printf("\nFirst opening of each panel (ms): the slowest frame from the one it shows on until it stands "
+                "still, and the pictures and labels rasterised meanwhile, in a window that prepared the panels "
+                "after its first frame and in one that did not\n\n");
+    std::printf("| Panel         | prepared 1080x1920 | at 540 | rasterised | not prepared 1080x1920 | at 540 | rasterised |\n");
+    std::printf("|---------------|-------------------:|-------:|-----------:|-----------------------:|-------:|-----------:|\n");
+    for (const auto& [name, p] : panels)
+      std::printf("| %-13s | %18s | %6s | %10s | %22s | %6s | %10s |\n", name.c_str(), orDash(p.worst).c_str(),
+                  orDash(p.worst540).c_str(), p.rasterised < 0 ? "-" : Fixed(p.rasterised, 0, "").c_str(),
+                  orDash(p.unpreparedWorst).c_str(), orDash(p.unpreparedWorst540).c_str(),
+                  p.unpreparedRasterised < 0 ? "-" : Fixed(p.unpreparedRasterised, 0, "").c_str());
+  }
 
   for (const std::string& e : errors) std::printf("\nERROR %s\n", e.c_str());
   if (!errors.empty()) ++misses;

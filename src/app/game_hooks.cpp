@@ -10,10 +10,12 @@
 #include "core/ads_bridge.h"
 #include "core/core_scenario_conditions.h"
 #include "core/game_manager.h"
+#include "core/level_contract.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/localised_text.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
+#include "platform/engine/widgets.h"
 #include "rewards/rewards_scenario_conditions.h"
 #include "settings/settings_scenario_conditions.h"
 
@@ -70,6 +72,21 @@ void InstallGameHooks(GameHooks& hooks) {
     if (!gm || GameManager::gameState != lateral::GameState::Finish) return 0;
     const engine::GameObject* panel = gm->panelFinish.get();
     return panel && panel->activeSelf() ? gm->CurrentActiveLevel : 0;
+  };
+  hooks.upcomingLabels = [](engine::Scene&, engine::GameObject& levelRoot, int level) {
+    std::vector<std::pair<const engine::GameObject*, std::string>> labels;
+    const auto* script = levelRoot.GetComponent<lateral::LevelContract>();
+    if (GameManager* gm = GameManager::Instance; gm && script)
+      for (auto& [label, text] : gm->LevelLabels(level, *script)) labels.emplace_back(label->gameObject(), std::move(text));
+    return labels;
+  };
+  hooks.panels = [](engine::Scene& scene) {
+    // Every panel is a child of the interface canvas that the scene starts hidden.
+    std::vector<engine::GameObject*> closed;
+    if (engine::GameObject* canvas = scene.FindWithTag("GameCanvas"))
+      for (engine::GameObject* child : canvas->children())
+        if (!child->activeSelf()) closed.push_back(child);
+    return closed;
   };
   hooks.addScenarioConditions = AddScenarioConditions;
   hooks.forgetRecords = [] { lateral::SFXMenager::ClearCalledOperations(); };

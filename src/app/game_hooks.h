@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -32,6 +34,14 @@ struct GameHooks {
   // The level the player goes to next while the game waits for them to go on (the success panel
   // is open), so that a window can prepare its pictures; 0 at any other time.
   std::function<int(engine::Scene&)> upcomingLevel;
+  // What labels outside the level will say once that level has started (its number, question,
+  // hint and closing remark), by label object; `levelRoot` is a hidden copy of the level.
+  std::function<std::vector<std::pair<const engine::GameObject*, std::string>>(engine::Scene&, engine::GameObject& levelRoot,
+                                                                               int level)>
+      upcomingLabels;
+  // The panels a player may open over the screen (closed now), so that a window can prepare what
+  // they show before the first one opens.
+  std::function<std::vector<engine::GameObject*>(engine::Scene&)> panels;
   // The app went to the background (true) or came back to the foreground (false).
   std::function<void(engine::Scene&, bool toBackground)> onBackground;
 };

@@ -430,11 +430,46 @@ const engine::DrawList* GameHost::UpcomingScreen() {
     engine::GameObject* holder = scene_->CreateObject("UpcomingLevel", area);
     holder->SetActive(false);
     std::string error;
-    if (scene_->InstantiateResource("Levels/Level" + std::to_string(level), holder, &error))
+    if (engine::GameObject* root = scene_->InstantiateResource("Levels/Level" + std::to_string(level), holder, &error)) {
       engine::BuildDrawListOf(*holder, upcomingScreen_);
+      // The labels the level's start will change outside it (its question, the level number),
+      // with the words they will say; the rest of the screen stays as it is.
+      if (hooks_.upcomingLabels)
+        for (const auto& [label, text] : hooks_.upcomingLabels(*scene_, *root, level)) {
+          engine::DrawList one;
+          engine::BuildDrawListOf(*label, one);
+          for (engine::DrawItem& item : one.items)
+            if (item.kind == engine::DrawItem::Kind::Text && item.source == label) {
+              item.text = text;
+              item.clip = -1;
+              upcomingScreen_.items.push_back(std::move(item));
+            }
+        }
+    }
     scene_->Destroy(holder);
   }
   return upcomingScreen_.items.empty() ? nullptr : &upcomingScreen_;
+}
+
+const engine::DrawList* GameHost::ClosedPanels() {
+  if (!started_ || !scene_ || !hooks_.panels) return nullptr;
+  const engine::ScreenShape& shape = scene_->screen().shape;
+  if (!panelsShape_ || !(*panelsShape_ == shape)) {
+    panelsShape_ = shape;
+    closedPanels_.items.clear();
+    closedPanels_.clips.clear();
+    engine::DrawList one;
+    for (const engine::GameObject* panel : hooks_.panels(*scene_)) {
+      engine::BuildDrawListOf(*panel, one, /*withHidden=*/true);
+      const int clipBase = static_cast<int>(closedPanels_.clips.size());
+      for (engine::DrawItem& item : one.items) {
+        if (item.clip >= 0) item.clip += clipBase;
+        closedPanels_.items.push_back(std::move(item));
+      }
+      closedPanels_.clips.insert(closedPanels_.clips.end(), one.clips.begin(), one.clips.end());
+    }
+  }
+  return closedPanels_.items.empty() ? nullptr : &closedPanels_;
 }
 
 // ---- errors -------------------------------------------------------------------------------------

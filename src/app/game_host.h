@@ -127,6 +127,11 @@ class GameHost {
   // GameHooks::upcomingLevel); null at other times. Made once per level from a hidden copy of the
   // level that is gone at the end of the next frame: no component of it starts or updates.
   const engine::DrawList* UpcomingScreen();
+  // What the panels a player has not opened yet show when they open (GameHooks::panels), made
+  // after the first frame and again when the screen changes shape; null before the start and
+  // without panels. A window prepares it in idle moments, so that opening a panel costs what any
+  // frame costs.
+  const engine::DrawList* ClosedPanels();
   // Window runs: the game's own dialog panel (a front end's dialog service shows dialogs in it).
   services::InGameDialog* dialogOverlay() const;
   // Headless only: what was played (null in a window run).
@@ -198,6 +203,8 @@ class GameHost {
   bool started_ = false;
   int upcomingLevel_ = 0;
   engine::DrawList upcomingScreen_;
+  std::optional<engine::ScreenShape> panelsShape_;  // the shape ClosedPanels was made for
+  engine::DrawList closedPanels_;
 };
 
 // The assets folder: `explicitDir` if given, else the first "assets" folder (holding pictures.json

@@ -75,6 +75,7 @@ int RunWindow(GameHost& host, const CommandLine& cl) {
   hooks.frameDemand = [&] { return engine::NextFrameDemand(host.scene()); };
   hooks.upcoming = [&] { return host.UpcomingScreen(); };
   hooks.firstFrameShown = [&] { host.FirstFrameShown(); };
+  hooks.panels = [&] { return host.ClosedPanels(); };
   sdl::WindowOptions window;
   window.width = cl.windowWidth;
   window.height = cl.windowHeight;

@@ -28,6 +28,9 @@ GameManager* GameManager::Instance = nullptr;
 GameState GameManager::gameState = GameState::StartScreen;
 
 namespace {
+constexpr const char* kLevelLabelKey = "ui.playing.levelLabel";
+constexpr const char* kLevelLabel = "Level {n}";
+
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->text = value;
 }
@@ -143,7 +146,7 @@ void GameManager::LoadLevel(int levelNo) {
 
   _textsLevel = levelNo;
   if (engine::Text* label = textLevelCounter.get())
-    engine::ShowLocalised(*label, "ui.playing.levelLabel", "Level {n}", {{"n", std::to_string(levelNo)}});
+    engine::ShowLocalised(*label, kLevelLabelKey, kLevelLabel, {{"n", std::to_string(levelNo)}});
   Report("_LOADED");
 }
 
@@ -186,6 +189,21 @@ void GameManager::SetLevelSpecialTexts(const std::string& question, const std::s
   SetLevelText(levelQuestionText, texts, level + "question", question);
   SetLevelText(levelHintText, texts, level + "hint", hint);
   SetLevelText(levelEndText, texts, level + "end", endInfo);
+}
+
+std::vector<std::pair<engine::Text*, std::string>> GameManager::LevelLabels(int levelNo, const LevelContract& level) {
+  const engine::TextService* texts = scene().services().texts;
+  const std::string key = "level." + std::to_string(levelNo) + ".";
+  const LevelTexts handed = level.HandedTexts();
+  std::vector<std::pair<engine::Text*, std::string>> labels;
+  const auto add = [&](const engine::Ref<engine::Text>& label, std::string text) {
+    if (engine::Text* t = label.get()) labels.emplace_back(t, std::move(text));
+  };
+  add(textLevelCounter, engine::Localised(texts, kLevelLabelKey, kLevelLabel, {{"n", std::to_string(levelNo)}}));
+  add(levelQuestionText, engine::TranslatedTemplateText(texts, key + "question", handed.question));
+  add(levelHintText, engine::TranslatedTemplateText(texts, key + "hint", handed.hint));
+  add(levelEndText, engine::TranslatedTemplateText(texts, key + "end", handed.end));
+  return labels;
 }
 
 void GameManager::ShowLevelCorrectionAlert(GameObject* go, bool isRight) {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_state.h"
 #include "platform/engine/component.h"
@@ -22,6 +24,8 @@ class Transform;
 }  // namespace engine
 
 namespace lateral {
+
+class LevelContract;
 
 class GameManager : public engine::Component {
  public:
@@ -65,6 +69,10 @@ class GameManager : public engine::Component {
   void OpenAtStart(int levelNum) { _startLevel = levelNum; }
   void ShowLevelCorrectionAlert(engine::GameObject* go, bool isRight);
   void SetLevelSpecialTexts(const std::string& question, const std::string& hint, const std::string& endInfo);
+  // What the labels of the playing screen and its panels say once level `levelNo` has loaded and
+  // `level` (its script) has started: its number, question, hint and closing remark. A window
+  // prepares them while the level before is finishing.
+  std::vector<std::pair<engine::Text*, std::string>> LevelLabels(int levelNo, const LevelContract& level);
   void OnLevelFinished();
   void NextLevel();
   void ButtonAnimation(engine::Transform* goTransform);

@@ -3,14 +3,23 @@
 // contract, so the game flow never depends on the levels built on top of it.
 #pragma once
 
+#include <string>
+
 #include "platform/engine/component.h"
 
 namespace lateral {
+
+// The level's question, hint and closing remark, in English.
+struct LevelTexts {
+  std::string question, hint, end;
+};
 
 class LevelContract : public engine::Component {
  public:
   // A panel opened over the level (true) or closed again (false).
   virtual void OnPanelCover(bool covered) {}
+  // The texts the level hands to the game manager when it starts.
+  virtual LevelTexts HandedTexts() const { return {}; }
 };
 
 }  // namespace lateral

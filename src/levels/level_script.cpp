@@ -21,7 +21,8 @@ void LevelScript::Start() {
 }
 
 void LevelScript::HandOverTexts() {
-  if (Game()) Game()->SetLevelSpecialTexts(levelQuestion, levelHint, levelEndText);
+  const LevelTexts texts = HandedTexts();
+  if (Game()) Game()->SetLevelSpecialTexts(texts.question, texts.hint, texts.end);
 }
 
 void LevelScript::WrongTry(GameObject* go) {

@@ -36,6 +36,7 @@ class LevelScript : public LevelContract {
   // Hands the texts over, then runs the level's own start (OnLevelStart). A level whose start must
   // do something before the texts overrides Start itself and calls HandOverTexts.
   void Start() override;
+  LevelTexts HandedTexts() const override { return {levelQuestion, levelHint, levelEndText}; }
 
  protected:
   virtual void OnLevelStart() {}

@@ -27,6 +27,7 @@ constexpr char kPictures[] = R"({
                          { "picture": "plain", "rect": [0, 0.33, 1, 1], "tint": "#6a5dcb" },
                          { "picture": "spot", "rect": [0.1, 0.1, 0.45, 0.3], "tint": "#ffffff80" } ] },
   "plain": { "shape": "rect", "fill": "#ffffff" },
+  "backdrop": { "shape": "rect", "fill": "#000000b3" },
   "spot": { "shape": "ellipse", "fill": "#ffffff" }
 })";
 
@@ -216,6 +217,119 @@ TEST_F(WindowPictureSizes, APreparedScreenShowsWithoutRasterisingAndDrawsNothing
     next.items[i].source = reinterpret_cast<const engine::GameObject*>(&kPictures[10 + i]);
   Frame(window, next);
   EXPECT_EQ(window.rasterised(), made) << "the first frame rasterised again";
+}
+
+// A panel as the game opens it: a backdrop over the whole screen, a card and a label, all scaled
+// about the screen's centre (OutBack: past full size and back), then closed (scaled to nothing).
+engine::DrawList PanelAt(float scale, const engine::GameObject* backdrop, const engine::GameObject* card,
+                         const engine::GameObject* label) {
+  const auto at = [scale](Vec2 p) { return Vec2{540 + (p.x - 540) * scale, 960 + (p.y - 960) * scale}; };
+  engine::DrawList list;
+  if (scale <= 0) return list;
+  DrawItem shade = PictureItem("backdrop", at({0, 0}), at({1080, 1920}));
+  shade.source = backdrop;
+  list.items.push_back(shade);
+  DrawItem face = PictureItem("card", at({140, 560}), at({940, 1360}));
+  face.source = card;
+  list.items.push_back(face);
+  DrawItem title = PictureItem("card", at({240, 1150}), at({840, 1300}));
+  title.kind = DrawItem::Kind::Text;
+  title.text = "Hint";
+  title.fontSize = 80 * scale;
+  title.source = label;
+  list.items.push_back(title);
+  return list;
+}
+
+TEST_F(WindowPictureSizes, APreparedPanelOpensAndClosesWithoutRasterising) {
+  const engine::GameObject* backdropObject = reinterpret_cast<const engine::GameObject*>(&kPictures[6]);
+  const engine::GameObject* labelObject = reinterpret_cast<const engine::GameObject*>(&kPictures[7]);
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  engine::DrawList screen;
+  screen.items.push_back(Picture("bands", {0, 0}, {1080, 1920}, bandsObject));
+  for (int i = 0; i < 3; ++i) Frame(window, screen);
+  const sdl::Letterbox box(1080, 1920);
+  for (const DrawItem& item : PanelAt(1, backdropObject, cardObject, labelObject).items) window.Prepare(item, box);
+  const long prepared = window.rasterised();
+
+  const auto over = [&](float scale) {
+    engine::DrawList list = screen;
+    for (const DrawItem& item : PanelAt(scale, backdropObject, cardObject, labelObject).items) list.items.push_back(item);
+    return list;
+  };
+  // Open (growing in over 0.3 s), standing until it is drawn as still, closed (0.3 s).
+  for (float scale : {0.05f, 0.2f, 0.45f, 0.7f, 0.9f, 1.05f, 1.1f, 1.08f, 1.04f, 1.01f}) Frame(window, over(scale));
+  for (int i = 0; i < 30; ++i) Frame(window, over(1));
+  EXPECT_EQ(window.rasterised(), prepared) << "the opening rasterised";
+  const std::vector<uint32_t> open = Pixels();
+  for (int f = 1; f <= 18; ++f) Frame(window, over(1 - f / 18.f));
+  EXPECT_EQ(window.rasterised(), prepared) << "the closing rasterised";
+
+  // Open and still, it shows what a screenshot shows.
+  sdl::DrawListRenderer screenshot(renderer_, assets_->string());
+  screenshot.SetExactSizes(true);
+  Frame(screenshot, over(1));
+  const std::vector<uint32_t> expected = Pixels();
+  size_t differing = 0;
+  for (size_t i = 0; i < open.size(); ++i) {
+    int d = 0;
+    for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(open[i], shift) - Channel(expected[i], shift)));
+    if (d > 2) ++differing;
+  }
+  EXPECT_LT(differing, open.size() / 100) << differing << " pixels off by more than 2 levels";
+  // The backdrop darkens what is under it to 30 % (its alpha is 0xb3), all over the screen.
+  sdl::DrawListRenderer bare(renderer_, assets_->string());
+  bare.SetExactSizes(true);
+  Frame(bare, screen);
+  const std::vector<uint32_t> under = Pixels();
+  for (auto [x, y] : {std::pair{10, 10}, std::pair{1070, 1900}, std::pair{540, 200}, std::pair{60, 960}}) {
+    const size_t i = static_cast<size_t>(y) * 1080 + x;  // outside the card
+    for (int shift : {0, 8, 16}) EXPECT_NEAR(Channel(open[i], shift), Channel(under[i], shift) * 0x4c / 255.0, 2);
+  }
+}
+
+TEST_F(WindowPictureSizes, ATurningPictureFirstSeenDrawsFromItsPreparedUprightTexture) {
+  // A level's start sets a picture turning: the prepared copy had it upright.
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  const sdl::Letterbox box(1080, 1920);
+  window.Prepare(Picture("card", {340, 760}, {740, 1160}, turnedObject), box);
+  const long prepared = window.rasterised();
+  for (int f = 1; f <= 60; ++f) {
+    engine::DrawList list;
+    list.items.push_back(Turned(Picture("card", {340, 760}, {740, 1160}, turnedObject), 0.75f * f));
+    Frame(window, list);
+  }
+  EXPECT_EQ(window.rasterised(), prepared) << "turning, it was rasterised again";
+
+  // A picture that keeps its turn is turned once, after it has stood a while; prepared turned, it
+  // is turned from the start.
+  sdl::DrawListRenderer other(renderer_, assets_->string());
+  engine::DrawList still;
+  still.items.push_back(Turned(Picture("card", {340, 760}, {740, 1160}, cardObject), 25));
+  other.Prepare(still.items[0], box);
+  const long made = other.rasterised();
+  for (int f = 0; f < 40; ++f) Frame(other, still);
+  EXPECT_EQ(other.rasterised(), made);
+  EXPECT_FALSE(other.settling());
+}
+
+TEST_F(WindowPictureSizes, PreparingAnObjectOnScreenLeavesItsAnimationAlone) {
+  // The window keeps the textures of closed panels by preparing them again now and then, also
+  // while one of them is open and growing: that must not make it look new (drawn at its exact
+  // size each time).
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  const sdl::Letterbox box(1080, 1920);
+  const DrawItem rest = Picture("card", {140, 560}, {940, 1360}, cardObject);
+  window.Prepare(rest, box);
+  const long prepared = window.rasterised();
+  for (int f = 0; f <= 30; ++f) {
+    const float half = 400 * (0.1f + 0.9f * std::min(f, 18) / 18.f);
+    engine::DrawList list;
+    list.items.push_back(Picture("card", {540 - half, 960 - half}, {540 + half, 960 + half}, cardObject));
+    Frame(window, list);
+    window.Prepare(rest, box);
+  }
+  EXPECT_EQ(window.rasterised(), prepared);
 }
 
 }  // namespace

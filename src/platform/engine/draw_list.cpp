@@ -196,10 +196,10 @@ void AddObject(const GameObject* o, bool shown, DrawList& out, MaskClips& masks)
   for (size_t i = first; i < out.items.size(); ++i) out.items[i].clip = known->second;
 }
 
-void AddTree(const GameObject* o, DrawList& out, MaskClips& masks) {
-  if (!o->activeSelf()) return;
+void AddTree(const GameObject* o, DrawList& out, MaskClips& masks, bool withHidden) {
+  if (!o->activeSelf() && !withHidden) return;
   AddObject(o, true, out, masks);
-  for (const GameObject* child : o->children()) AddTree(child, out, masks);
+  for (const GameObject* child : o->children()) AddTree(child, out, masks, withHidden);
 }
 
 }  // namespace
@@ -228,12 +228,12 @@ void BuildDrawList(Scene& scene, DrawList& out) {
   for (const GameObject* o : order) AddObject(o, o->activeInHierarchy(), out, masks);
 }
 
-void BuildDrawListOf(const GameObject& root, DrawList& out) {
+void BuildDrawListOf(const GameObject& root, DrawList& out, bool withHidden) {
   out.items.clear();
   out.clips.clear();
   MaskClips masks;
   AddObject(&root, true, out, masks);
-  for (const GameObject* child : root.children()) AddTree(child, out, masks);
+  for (const GameObject* child : root.children()) AddTree(child, out, masks, withHidden);
 }
 
 }  // namespace engine

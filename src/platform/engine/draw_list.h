@@ -69,8 +69,9 @@ struct DrawList {
 // Walks active objects in hierarchy order (later siblings on top) and collects what they draw.
 void BuildDrawList(Scene& scene, DrawList& out);
 // What `root`'s tree would draw if `root` were shown, whether it or its parents are active or not
-// (inside it, inactive objects stay hidden): a front end prepares a screen before it shows.
-void BuildDrawListOf(const GameObject& root, DrawList& out);
+// (inside it, inactive objects stay hidden unless `withHidden`: then everything it may show, as a
+// panel whose parts appear as it is used): a front end prepares a screen before it shows.
+void BuildDrawListOf(const GameObject& root, DrawList& out, bool withHidden = false);
 
 // Every active object in drawing order (parents before children, later siblings later; root
 // canvases sorted by sortingOrder). Touches test objects in the reverse of this order.

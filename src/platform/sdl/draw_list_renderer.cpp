@@ -43,10 +43,9 @@ int SizeStep(float px) {
   return static_cast<int>(std::ceil(16 * std::exp2(steps / 4)));
 }
 
-// A texture of `have` pixels drawn at `want` pixels still looks right (scaled by less than a step).
-bool WithinStep(int have, float want) {
-  return have > 0 && want > 0 && want <= have * kSizeStep && have <= want * kSizeStep;
-}
+// A texture of `have` pixels drawn at `want` pixels still looks right: made smaller, or larger
+// by less than a step.
+bool NoMoreThanAStepAbove(int have, float want) { return have > 0 && want > 0 && want <= have * kSizeStep; }
 
 // The texture's pixels for the part (u0, v0, u1, v1; v up) of a picture; false when it has none.
 bool SourceRect(SDL_Texture* texture, const float uv[4], SDL_Rect* source) {
@@ -64,6 +63,12 @@ void SetCopyTint(SDL_Texture* texture, SDL_Color tint) {
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_SetTextureBlendMode(texture, tint.a == 255 && IsOpaqueTexture(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// A rectangle of one colour, without an outline (a panel's backdrop).
+bool IsPlainRect(const engine::PictureDef& def) {
+  return def.kind == engine::PictureDef::Kind::Shape && def.shape == "rect" &&
+         (def.outlineWidth <= 0 || def.outline.a <= 0);
 }
 
 std::shared_ptr<const engine::PictureCatalogue> LoadCatalogue(const std::string& assetDir, std::string* error) {
@@ -157,14 +162,57 @@ void DrawListRenderer::DrawOne(const engine::DrawItem& item, const Letterbox& bo
 }
 
 void DrawListRenderer::Prepare(const engine::DrawItem& item, const Letterbox& box) {
+  // What is remembered of the object as the screen shows it stays as it was: preparing draws it
+  // as it will be, not as it is.
+  std::optional<DrawnSize> shownPicture, shownText;
+  for (auto [drawn, kept] : {std::pair{&drawnSizes_, &shownPicture}, std::pair{&drawnTexts_, &shownText}})
+    if (auto it = drawn->find(item.source); it != drawn->end()) {
+      *kept = it->second;
+      drawn->erase(it);
+    }
   const SDL_Rect nowhere{0, 0, 0, 0};  // every copy is cut away: only the textures are made
   SDL_RenderSetClipRect(renderer_, &nowhere);
   const bool wasSettling = settling_;
+  RestTexture rest;
+  preparing_ = true;
+  recordRest_ = &rest;
   DrawOne(item, box);
+  preparing_ = false;
+  recordRest_ = nullptr;
   settling_ = wasSettling;
   SDL_RenderSetClipRect(renderer_, nullptr);
   drawnSizes_.erase(item.source);
   drawnTexts_.erase(item.source);
+  if (shownPicture) drawnSizes_[item.source] = *shownPicture;
+  if (shownText) drawnTexts_[item.source] = *shownText;
+  // The size it will come to rest at, for an object of this screen that grows or shrinks into it.
+  if (item.source && !rest.key.empty()) {
+    // Objects made while the screen shows (a copy of a prefab) find their picture's by its name.
+    if (item.kind != DrawItem::Kind::Text) restByPicture_[item.picture] = rest;
+    (item.kind == DrawItem::Kind::Text ? restTexts_ : restPictures_)[item.source] = std::move(rest);
+  }
+}
+
+const DrawListRenderer::RestTexture* DrawListRenderer::RestOf(const RestTextures& rests,
+                                                              const engine::GameObject* source,
+                                                              const std::string& picture, Rgba tint) const {
+  const auto it = rests.find(source);
+  const RestTexture* found = it != rests.end() ? &it->second : nullptr;
+  if (!found && !picture.empty())
+    if (const auto named = restByPicture_.find(picture); named != restByPicture_.end()) found = &named->second;
+  if (!found || !cache_.Contains(found->key)) return nullptr;
+  const RestTexture& rest = *found;
+  if (!picture.empty() && rest.key.compare(0, picture.size() + 3, "p|" + picture + "|") != 0) return nullptr;
+  if (rest.bakedTint && !(rest.tint == tint)) return nullptr;
+  return &rest;
+}
+
+std::string DrawListRenderer::TextKey(const DrawItem& item, int px, int boxWidth, int boxHeight, int column) const {
+  const Rgba rgb = ToRgba(item.color);
+  return "t|" + language_ + "|" + std::to_string(px) + "|" + (item.bold ? "b" : "") + (item.outline ? "o" : "") +
+         (item.wrap ? "w" : "") + "|" + std::to_string(rgb.r) + "," + std::to_string(rgb.g) + "," +
+         std::to_string(rgb.b) + "|" + std::to_string(boxWidth) + "x" + std::to_string(boxHeight) + "|" +
+         std::to_string(column) + "|" + item.text;
 }
 
 void DrawListRenderer::EndFrame() {
@@ -172,9 +220,13 @@ void DrawListRenderer::EndFrame() {
   ++frame_;
   // Objects not drawn in the last frame start afresh (and a freed object's address may come back).
   constexpr long kSweepEvery = 600;
-  if (frame_ % kSweepEvery == 0)
+  if (frame_ % kSweepEvery == 0) {
     for (DrawnSizes* drawn : {&drawnSizes_, &drawnTexts_})
       std::erase_if(*drawn, [this](const auto& entry) { return entry.second.frame < frame_ - 1; });
+    for (RestTextures* rests : {&restPictures_, &restTexts_})
+      std::erase_if(*rests, [this](const auto& entry) { return !cache_.Contains(entry.second.key); });
+    std::erase_if(restByPicture_, [this](const auto& entry) { return !cache_.Contains(entry.second.key); });
+  }
 }
 
 bool DrawListRenderer::Changing(DrawnSizes& drawn, const engine::GameObject* source, int width, int height,
@@ -186,6 +238,7 @@ bool DrawListRenderer::Changing(DrawnSizes& drawn, const engine::GameObject* sou
                                        std::fabs(last.degrees - degrees) > 0.01f || !(last.tint == tint) ||
                                        std::fabs(last.fill - fillAmount) > 0.0005f);
   const long changedAt = changed ? frame_ : drawnBefore ? last.changedAt : kNeverChanged;
+  if (!drawnBefore) last.since = frame_;
   last.width = width;
   last.height = height;
   last.degrees = degrees;
@@ -201,8 +254,23 @@ bool DrawListRenderer::Changing(DrawnSizes& drawn, const engine::GameObject* sou
   return changing;
 }
 
+bool DrawListRenderer::FitsRest(const RestTexture& rest, float width, float height) {
+  // No larger than it (by more than a step), and of its shape.
+  return width <= rest.width * kSizeStep && height <= rest.height * kSizeStep &&
+         std::fabs(width * rest.height - height * rest.width) <= 0.02f * rest.width * rest.height;
+}
+
+void DrawListRenderer::StartsOnItsWay(DrawnSize& drawn, const RestTexture* rest, int width, bool* changing) {
+  // Seen for the first time at another size than the one it was prepared at: on its way there (a
+  // panel's first frame, growing in), so drawn as changing rather than rasterised at this size.
+  if (!rest || drawn.since != frame_ || width == rest->width) return;
+  drawn.changedAt = frame_;
+  *changing = true;
+  settling_ = true;
+}
+
 bool DrawListRenderer::DrawTurnedStill(const DrawItem& item, const Frame& frame, int w, int h, float unitScale,
-                                       const Letterbox& box) {
+                                       const Letterbox& box, bool onlyIfMade) {
   const float fw = frame.width(), fh = frame.height();
   if (fw < 1e-3f || fh < 1e-3f) return false;
   constexpr float kUpright = 1e-3f;
@@ -219,6 +287,10 @@ bool DrawListRenderer::DrawTurnedStill(const DrawItem& item, const Frame& frame,
   char turn[32];
   std::snprintf(turn, sizeof turn, "%.2f", theta * 180.f / engine::kPi);
   const std::string key = "r|" + item.picture + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + turn;
+  if (onlyIfMade && !cache_.Contains(key)) {
+    settling_ = true;  // frames go on until it has kept still long enough to be turned once
+    return false;
+  }
   const TextureCache::Entry& entry = cache_.Get(key, [&] {
     RgbaImage upright, turned(bw, bh);
     std::string why;
@@ -256,13 +328,15 @@ void DrawListRenderer::PictureSize(float width, float height, bool exact, int* o
 
 void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
   Frame frame = FrameFromCorners(item.corners);
-  if (!catalogue_->Find(item.picture)) {
+  const engine::PictureDef* def = catalogue_->Find(item.picture);
+  if (!def) {
     LogOnce("Picture '" + item.picture + "' is not in pictures.json");
     DrawPlaceholder(frame, item.color, box);
     return;
   }
   const float aspect = pictures_.NaturalAspect(item.picture);
   if (item.preserveAspect && aspect > 0) frame = FitAspect(frame, aspect);
+  if (IsPlainRect(*def) && DrawPlainRect(item, frame, def->fill, box)) return;
   const float width = frame.width() * box.scale(), height = frame.height() * box.scale();
   if (width < 0.5f || height < 0.5f) return;
   int w, h;
@@ -270,13 +344,25 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
   const float degrees = std::atan2(frame.right.y, frame.right.x) * 180.f / engine::kPi;
   const Rgba tint = ToRgba(item.color);
   const FillSpec fill = FillOf(item);
-  const bool changing =
+  bool changing =
       !exactSizes_ && Changing(drawnSizes_, item.source, w, h, degrees, tint, fill.filled ? fill.amount : 1);
+  if (!exactSizes_ && !changing && item.source) {
+    const RestTexture* towards = RestOf(restPictures_, item.source, item.picture, tint);
+    if (towards && FitsRest(*towards, width, height)) StartsOnItsWay(drawnSizes_[item.source], towards, w, &changing);
+  }
+  const RestTexture* rest = nullptr;
   if (changing) {
-    // Scaled from the texture it was last drawn from while that stays within a step; else from
-    // a stepped size, so that a whole animation makes a handful of textures at most.
+    // Scaled from the texture of the size it comes to rest at when the screen was prepared (a
+    // panel growing in) and it is no larger than that; else from the texture it was last drawn
+    // from while it is no more than a step larger (a panel shrinking away needs no other); else
+    // from a stepped size, so that a whole animation makes a handful of textures at most.
     DrawnSize& drawn = drawnSizes_[item.source];
-    if (WithinStep(drawn.textureWidth, width) && WithinStep(drawn.textureHeight, height)) {
+    rest = RestOf(restPictures_, item.source, item.picture, ToRgba(item.color));
+    if (rest && !FitsRest(*rest, width, height)) rest = nullptr;
+    if (rest) {
+      w = rest->width;
+      h = rest->height;
+    } else if (NoMoreThanAStepAbove(drawn.textureWidth, width) && NoMoreThanAStepAbove(drawn.textureHeight, height)) {
       w = drawn.textureWidth;
       h = drawn.textureHeight;
     } else {
@@ -284,7 +370,19 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
     }
   }
   const float unitScale = w / frame.width();
-  if (!exactSizes_ && !changing && !fill.filled && DrawTurnedStill(item, frame, w, h, unitScale, box)) return;
+  if (rest) {
+    const TextureCache::Entry& entry = cache_.Get(rest->key, [] { return RgbaImage(); });
+    DrawFilled(entry.texture, frame, fill, rest->bakedTint ? engine::Color{1, 1, 1, 1} : item.color, box);
+    return;
+  }
+  if (!exactSizes_ && !changing && !fill.filled) {
+    // A turned picture seen only lately may be turning (a level's start sets it going): it is
+    // drawn from its upright texture until it has kept its turn a while, unless the turned one
+    // is at hand already (prepared).
+    const bool settled = preparing_ || !item.source || frame_ - drawnSizes_[item.source].since >= kSettleFrames;
+    // Preparing makes both: the upright texture serves while it turns.
+    if (DrawTurnedStill(item, frame, w, h, unitScale, box, !settled) && !preparing_) return;
+  }
   // A colour (and see-through amount) that stays is put into the texture: a tinted or faded copy
   // is the software renderer's slow path (several times slower than a plain blend). A radial fill
   // that stays is cut into the texture too (the renderer would draw its triangles every frame).
@@ -321,8 +419,54 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
     DrawPlaceholder(frame, item.color, box);
     return;
   }
+  if (recordRest_ && !bakeFill) *recordRest_ = {key, w, h, bakeTint, tint};
   const engine::Color drawTint = bakeTint ? engine::Color::White() : item.color;
   DrawFilled(entry.texture, frame, bakeFill ? FillSpec{} : fill, drawTint, box);
+}
+
+bool DrawListRenderer::DrawPlainRect(const DrawItem& item, const Frame& frame, Color fillColour, const Letterbox& box) {
+  constexpr float kSlant = 1e-3f;
+  if (std::fabs(frame.right.y) > kSlant || std::fabs(frame.up.x) > kSlant || frame.right.x <= 0 || frame.up.y <= 0)
+    return false;  // turned: as any picture
+  float uv[4];
+  if (!FillRect(FillOf(item), uv)) return false;
+  if (uv[2] <= uv[0] || uv[3] <= uv[1]) return true;  // nothing shows
+  // Only the part on the output matters, on whole pixels.
+  const SDL_Rect area = box.area();
+  const Vec2 topLeft = box.ToOutput(frame.At(uv[0], uv[3])), bottomRight = box.ToOutput(frame.At(uv[2], uv[1]));
+  const int x0 = std::max(static_cast<int>(std::lround(topLeft.x)), area.x);
+  const int y0 = std::max(static_cast<int>(std::lround(topLeft.y)), area.y);
+  const int x1 = std::min(static_cast<int>(std::lround(bottomRight.x)), area.x + area.w);
+  const int y1 = std::min(static_cast<int>(std::lround(bottomRight.y)), area.y + area.h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  const int w = x1 - x0, h = y1 - y0;
+  // One colour looks the same in any part of a larger texture: a part of the size it shows is
+  // copied pixel for pixel, from the texture it comes to rest at when that was prepared and is
+  // large enough, else from one of a size rounded up. So it never rasterises at each size a
+  // panel passes through, nor takes the software renderer's slow scaled copy.
+  constexpr int kRoundUp = 128;
+  const auto roundUp = [](int n) { return std::min((n + kRoundUp - 1) / kRoundUp * kRoundUp, kMaxTextureSide); };
+  const RestTexture* rest = RestOf(restPictures_, item.source, item.picture, {});
+  const bool restFits = rest && !rest->bakedTint && rest->width >= w && rest->height >= h;
+  const int tw = restFits ? rest->width : roundUp(w), th = restFits ? rest->height : roundUp(h);
+  if (w > tw || h > th) return false;
+  // A colour that stays is put into the texture, as for any picture (a tinted copy is slow).
+  const Rgba tint = ToRgba(item.color);
+  const bool changing = !exactSizes_ && Changing(drawnSizes_, item.source, w, h, 0, tint, 1);
+  const bool bakeTint = !exactSizes_ && !changing && !(tint == Rgba{255, 255, 255, 255});
+  std::string key = "p|" + item.picture + "|" + std::to_string(tw) + "x" + std::to_string(th) + "|plain";
+  if (bakeTint)
+    key += "|" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + "," +
+           std::to_string(tint.a);
+  const TextureCache::Entry& entry = cache_.Get(key, [&] {
+    return RgbaImage(tw, th, ToRgba(bakeTint ? fillColour * item.color : fillColour));
+  });
+  if (!entry.texture) return false;
+  if (recordRest_ && !bakeTint) *recordRest_ = {key, tw, th, false, {}};
+  const SDL_Rect source{0, 0, w, h}, dest{x0, y0, w, h};
+  SetCopyTint(entry.texture, ToSdl(bakeTint ? Color::White() : item.color));
+  SDL_RenderCopy(renderer_, entry.texture, &source, &dest);
+  return true;
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
@@ -335,25 +479,31 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
   // when drawn, like a picture, instead of at every pixel size it passes through.
   float drawnScale = 1;
   const float degrees = std::atan2(frame.right.y, frame.right.x) * 180.f / engine::kPi;
+  const int column = static_cast<int>(item.alignment) % 3;  // left, centre, right
+  const int row = static_cast<int>(item.alignment) / 3;     // upper, middle, lower
+  int boxWidth = static_cast<int>(std::ceil(boxWidthF - 0.01f));
+  int boxHeight = static_cast<int>(std::ceil(boxHeightF - 0.01f));
   if (!exactSizes_ && item.source) {
-    const bool changing = Changing(drawnTexts_, item.source, px, static_cast<int>(std::ceil(boxWidthF)), degrees,
-                                   ToRgba(item.color), 1);
+    bool changing = Changing(drawnTexts_, item.source, px, static_cast<int>(std::ceil(boxWidthF)), degrees,
+                             ToRgba(item.color), 1);
     DrawnSize& drawn = drawnTexts_[item.source];
+    const RestTexture* rest = RestOf(restTexts_, item.source, "", {});
+    if (rest && (px > rest->width * kSizeStep ||
+                 rest->key != TextKey(item, rest->width, rest->boxWidth, rest->boxHeight, column)))
+      rest = nullptr;  // larger than it, or other words
+    if (!changing) StartsOnItsWay(drawn, rest, px, &changing);
     if (changing) {
-      const int sized = WithinStep(drawn.textureWidth, static_cast<float>(px)) ? drawn.textureWidth
-                                                                                : SizeStep(static_cast<float>(px));
+      // As a picture: from the size it comes to rest at when that was prepared, else in steps.
+      const int sized = rest ? rest->width
+                        : NoMoreThanAStepAbove(drawn.textureWidth, static_cast<float>(px)) ? drawn.textureWidth
+                                                                                  : SizeStep(static_cast<float>(px));
       drawnScale = static_cast<float>(sized) / px;
       px = sized;
-      boxWidthF *= drawnScale;
-      boxHeightF *= drawnScale;
+      boxWidth = rest ? rest->boxWidth : static_cast<int>(std::ceil(boxWidthF * drawnScale - 0.01f));
+      boxHeight = rest ? rest->boxHeight : static_cast<int>(std::ceil(boxHeightF * drawnScale - 0.01f));
     }
     drawn.textureWidth = px;
   }
-  const int boxWidth = static_cast<int>(std::ceil(boxWidthF - 0.01f));
-  const int boxHeight = static_cast<int>(std::ceil(boxHeightF - 0.01f));
-  const int column = static_cast<int>(item.alignment) % 3;  // left, centre, right
-  const int row = static_cast<int>(item.alignment) / 3;     // upper, middle, lower
-  const Rgba rgb = ToRgba(item.color);
 
   TextStyle style;
   style.px = px;
@@ -361,10 +511,8 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
   style.outline = item.outline;
   style.color = {item.color.r, item.color.g, item.color.b, 1};
   style.align = column;
-  const std::string key = "t|" + language_ + "|" + std::to_string(px) + "|" + (item.bold ? "b" : "") +
-                          (item.outline ? "o" : "") + (item.wrap ? "w" : "") + "|" + std::to_string(rgb.r) + "," +
-                          std::to_string(rgb.g) + "," + std::to_string(rgb.b) + "|" + std::to_string(boxWidth) + "x" +
-                          std::to_string(boxHeight) + "|" + std::to_string(column) + "|" + item.text;
+  const std::string key = TextKey(item, px, boxWidth, boxHeight, column);
+  if (recordRest_) *recordRest_ = {key, px, 0, false, {}, boxWidth, boxHeight};
   const TextureCache::Entry& entry = cache_.Get(key, [&] {
     return RenderText(fonts_, item.text, FitText(fonts_, item.text, style, item.wrap, boxWidth, boxHeight).style);
   });

@@ -79,6 +79,8 @@ class DrawListRenderer {
   void DrawTriangles(SDL_Texture* texture, const Frame& frame, const std::vector<engine::Vec2>& uv,
                      engine::Color color, const Letterbox& box);
   void DrawPlaceholder(const Frame& frame, engine::Color color, const Letterbox& box);
+  // A picture that is a rectangle of one colour, upright: false when it is not upright.
+  bool DrawPlainRect(const engine::DrawItem& item, const Frame& frame, engine::Color fillColour, const Letterbox& box);
   void PictureSize(float width, float height, bool exact, int* outWidth, int* outHeight) const;
   struct DrawnSize;
   using DrawnSizes = std::unordered_map<const engine::GameObject*, DrawnSize>;
@@ -88,8 +90,28 @@ class DrawListRenderer {
                 Rgba tint, float fillAmount);
   // A turned picture that keeps its turn and size: rasterised turned once, then copied upright
   // (the software renderer would turn it again every frame). False when it does not apply.
+  // With `onlyIfMade`, only when that texture is in the cache already.
   bool DrawTurnedStill(const engine::DrawItem& item, const Frame& frame, int w, int h, float unitScale,
-                       const Letterbox& box);
+                       const Letterbox& box, bool onlyIfMade);
+  // The texture a prepared object comes to rest at (Prepare): its cache key and size (labels: font
+  // px and box), and the tint baked into it.
+  struct RestTexture {
+    std::string key;
+    int width = 0, height = 0;
+    bool bakedTint = false;
+    Rgba tint;
+    int boxWidth = 0, boxHeight = 0;
+  };
+  using RestTextures = std::unordered_map<const engine::GameObject*, RestTexture>;
+  // The object's rest texture while it is in the cache (a picture's of that name, and, when the
+  // tint is baked in, of that tint); null otherwise.
+  const RestTexture* RestOf(const RestTextures& rests, const engine::GameObject* source, const std::string& picture,
+                            Rgba tint) const;
+  // A picture of width x height pixels may be drawn from this rest texture.
+  static bool FitsRest(const RestTexture& rest, float width, float height);
+  // A first-seen object whose prepared rest size differs: counted as changing from now on.
+  void StartsOnItsWay(DrawnSize& drawn, const RestTexture* rest, int width, bool* changing);
+  std::string TextKey(const engine::DrawItem& item, int px, int boxWidth, int boxHeight, int column) const;
   void LogOnce(const std::string& message);
 
   SDL_Renderer* renderer_;
@@ -114,9 +136,14 @@ class DrawListRenderer {
     float fill = 1;
     long frame = -2;
     long changedAt = kNeverChanged;
+    long since = 0;  // the first of the frames in a row it has been drawn in
     int textureWidth = 0, textureHeight = 0;  // the plain texture last drawn (labels: its font px)
   };
   DrawnSizes drawnSizes_, drawnTexts_;  // pictures' and labels', by object, window runs only
+  RestTextures restPictures_, restTexts_;  // by object, from Prepare
+  std::unordered_map<std::string, RestTexture> restByPicture_;  // the last prepared of each picture
+  bool preparing_ = false;
+  RestTexture* recordRest_ = nullptr;  // Prepare: where the texture an item was drawn from goes
   bool settling_ = false;
   std::string assetDir_;
   std::unique_ptr<RasterFileCache> rasterFiles_;

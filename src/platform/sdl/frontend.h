@@ -45,6 +45,7 @@ struct FrameHooks {
   std::function<int()> targetFrameRate;                 // frames per second the game asks for
   std::function<engine::FrameDemand()> frameDemand;     // after a frame: does the next one have to come soon
   std::function<const engine::DrawList*()> upcoming;    // a screen about to show, to prepare (or null)
+  std::function<const engine::DrawList*()> panels;      // the panels not opened yet, to prepare (or null)
   std::function<bool()> neverSleep;                     // keep the screen awake
   std::function<void()> firstFrameShown;                // once, after the first frame is presented
 };

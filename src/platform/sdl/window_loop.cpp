@@ -15,13 +15,14 @@
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/help_overlay.h"
 #include "platform/sdl/input_mapper.h"
+#include "platform/sdl/screen_preparer.h"
 
 namespace sdl {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;  // a long stall (debugger, drag of the window) counts as this
 constexpr int kDefaultFrameRate = 300;   // when the game does not say
-constexpr double kPrepareSeconds = 0.003;  // of a frame, at most, for preparing the next screen
+constexpr double kPrepareSeconds = 0.003;  // of a frame, at most, for preparing screens to come
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 // Tells the game once per change whether it is hidden, whichever of SDL's events says so.
@@ -179,7 +180,7 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
     RunStats stats, afterFirstSecond;
     bool firstSecondOver = false;
     bool firstFrameTold = false;
-    size_t prepared = 0;  // items of the upcoming screen done this round
+    ScreenPreparer preparer;
     bool running = true;
     while (running) {
       bool hadEvents = false;
@@ -250,16 +251,6 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
         std::swap(list, shown);
         redraw = painter.settling();
       }
-      // While the game knows the next screen (the next level, behind the success panel), its
-      // pictures and labels are rasterised a little each frame, so that its first frame costs no
-      // more than any other. Rounds repeat, which keeps the textures from being freed meanwhile.
-      const engine::DrawList* upcoming = hooks.upcoming ? hooks.upcoming() : nullptr;
-      if (!upcoming) prepared = 0;
-      if (upcoming && changed) {
-        if (prepared >= upcoming->items.size()) prepared = 0;
-        const double until = seconds() + kPrepareSeconds;
-        while (prepared < upcoming->items.size() && seconds() < until) painter.Prepare(upcoming->items[prepared++], box);
-      }
       if (options.exitAfterFirstFrame) {
         const auto since = std::chrono::system_clock::now().time_since_epoch();
         std::printf("first frame drawn at %lld\n",
@@ -272,6 +263,12 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
         firstFrameTold = true;
         if (hooks.firstFrameShown) hooks.firstFrameShown();
       }
+
+      // The screens to come (the next level behind the success panel, the panels not opened
+      // yet) are rasterised a little each frame, so that their first frame costs what any does.
+      const bool preparing = preparer.Step(painter, box, hooks.upcoming ? hooks.upcoming() : nullptr,
+                                           hooks.panels ? hooks.panels() : nullptr, changed, seconds,
+                                           kPrepareSeconds);
 
       if (options.runSeconds > 0) {
         stats.wall = seconds() - loopStart;
@@ -292,7 +289,7 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       // at all while nothing moves, nothing is timed and nothing comes in.
       const int fps = hooks.targetFrameRate ? hooks.targetFrameRate() : kDefaultFrameRate;
       const engine::FrameDemand demand = hooks.frameDemand ? hooks.frameDemand() : engine::FrameDemand{true};
-      const bool busy = changed || hadEvents || demand.everyFrame;
+      const bool busy = changed || hadEvents || demand.everyFrame || preparing;
       Sleep(pacer.After(seconds(), FramePacer::Interval(fps, DisplayRefresh(window)), busy, demand.wakeAfter));
     }
     if (hooks.onQuit) hooks.onQuit();
