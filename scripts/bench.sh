@@ -77,7 +77,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$build/src/lateral" --store "$out/startup.db" --fresh-store --exit-after-first-frame >/dev/null
   awk "/first frame drawn/ {exit} /fsync|fdatasync/ {n++} END {print n+0}" "$out/startup_trace.txt" >"$out/fsyncs.txt"
 ' _ "$build" "$out" "$window_seconds"
-# "window run: 10.00 s after the first second: ... 0 pictures and labels rasterised, 1.2 s CPU (12.0% of a core)"
+# "window run: 10.00 s after the first second: ... 0 pictures and labels rasterised, 59 prepared ahead, 1.2 s CPU (12.0% of a core)"
+# (the rasterisations a second are what frames had to make; preparing ahead is counted apart)
 cpu_pct() { sed -E 's/.*\(([0-9.]+)% of a core\).*/\1/' "$1"; }
 per_second() {
   awk '{for (i = 1; i <= NF; i++) if ($i == "pictures") r = $(i - 1); print r / $3}' "$1"

@@ -176,7 +176,9 @@ void DrawListRenderer::Prepare(const engine::DrawItem& item, const Letterbox& bo
   RestTexture rest;
   preparing_ = true;
   recordRest_ = &rest;
+  const long madeBefore = cache_.made();
   DrawOne(item, box);
+  prepared_ += cache_.made() - madeBefore;
   preparing_ = false;
   recordRest_ = nullptr;
   settling_ = wasSettling;

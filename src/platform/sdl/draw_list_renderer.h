@@ -57,6 +57,7 @@ class DrawListRenderer {
   void Prepare(const engine::DrawItem& item, const Letterbox& box);
   size_t cachedTextures() const { return cache_.size(); }
   long rasterised() const { return cache_.made(); }  // pictures and labels, since the start
+  long preparedRasterised() const { return prepared_; }  // of those, made by Prepare for screens to come
   // True after a frame in which something had stopped changing only lately: a few more frames
   // let it settle, and then it is drawn at its exact size (no frame would come otherwise).
   bool settling() const { return settling_; }
@@ -143,6 +144,7 @@ class DrawListRenderer {
   RestTextures restPictures_, restTexts_;  // by object, from Prepare
   std::unordered_map<std::string, RestTexture> restByPicture_;  // the last prepared of each picture
   bool preparing_ = false;
+  long prepared_ = 0;
   RestTexture* recordRest_ = nullptr;  // Prepare: where the texture an item was drawn from goes
   bool settling_ = false;
   std::string assetDir_;

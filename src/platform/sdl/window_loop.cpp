@@ -99,15 +99,17 @@ double CpuSeconds() {
 // What a --run-for window did after its first second (start-up left out), printed at the end.
 struct RunStats {
   double wall = 0, cpu = 0;
-  long framesRun = 0, framesDrawn = 0, rasterised = 0;
+  // `rasterised` counts what frames had to make; `prepared` what was made ahead for screens to
+  // come (the next level, panels not opened yet), once each.
+  long framesRun = 0, framesDrawn = 0, rasterised = 0, prepared = 0;
   RunStats Since(const RunStats& start) const {
     return {wall - start.wall, cpu - start.cpu, framesRun - start.framesRun, framesDrawn - start.framesDrawn,
-            rasterised - start.rasterised};
+            rasterised - start.rasterised, prepared - start.prepared};
   }
   void Print() const {
     std::printf("window run: %.2f s after the first second: %ld frames run, %ld drawn, %ld pictures and labels "
-                "rasterised, %.3f s CPU (%.1f%% of a core)\n",
-                wall, framesRun, framesDrawn, rasterised, cpu, wall > 0 ? 100 * cpu / wall : 0.0);
+                "rasterised, %ld prepared ahead, %.3f s CPU (%.1f%% of a core)\n",
+                wall, framesRun, framesDrawn, rasterised, prepared, cpu, wall > 0 ? 100 * cpu / wall : 0.0);
     std::fflush(stdout);
   }
 };
@@ -273,7 +275,8 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       if (options.runSeconds > 0) {
         stats.wall = seconds() - loopStart;
         stats.cpu = CpuSeconds();
-        stats.rasterised = painter.rasterised();
+        stats.prepared = painter.preparedRasterised();
+        stats.rasterised = painter.rasterised() - stats.prepared;
         if (!firstSecondOver && stats.wall >= 1) {
           firstSecondOver = true;
           afterFirstSecond = stats;
