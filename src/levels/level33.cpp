@@ -15,6 +15,9 @@ using engine::GameObject;
 namespace {
 
 constexpr float kReturnSeconds = 0.4f;
+// The open door's centre (the template's doorOpenObject) and the walk there at her old pace.
+constexpr float kDoorwayX = 330;
+constexpr float kWalkSeconds = 3;
 
 GameObject* Touched(GameObject* tool) {
   auto* contact = tool ? tool->GetComponent<CollidableObject>() : nullptr;
@@ -98,9 +101,17 @@ void Level33::DraggableHBandPointerUp(GameObject* draggableObject) {
 
 void Level33::WalkOut() {
   if (_levelFinished) return;
+  // She walks out through the broken door and stops in the doorway, still in sight when the
+  // level ends (walking on, she would pass through the wall beside it).
   if (GameObject* walking = womanWalkingObject.get()) {
     walking->SetActive(true);
-    walking->transform()->AnimateLocalMoveX(900, 6);
+    engine::ObjectRef ref(walking);
+    walking->transform()->AnimateLocalMoveX(kDoorwayX, kWalkSeconds).OnComplete([ref] {
+      GameObject* w = ref.get();
+      if (!w) return;
+      if (auto* steps = w->GetComponent<engine::Animator>()) steps->SetEnabled(false);
+      w->transform()->SetLocalEulerAngles({0, 0, 0});
+    });
   }
   StartEndSequence(gameObject(), 1);
 }

@@ -21,7 +21,7 @@ void Level81::DraggableHair() {
   if (std::hypot(p.x - _startPos.x, p.y - _startPos.y) < kPullDistance) return;
   _evidenceFound = true;
   if (auto* drag = wig->GetComponent<DraggableObject>()) drag->isDraggable = false;  // no more moves
-  StartEndSequence(gameObject(), 0.5);  // the tick goes on the level's root
+  StartEndSequence(gameObject(), 0.5);  // the tick: the root's TickPlace, beside the bald head
 }
 
 void Level81::AnswerBeforeEvidence() {

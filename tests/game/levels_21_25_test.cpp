@@ -28,9 +28,12 @@ using engine::Vec3;
 
 constexpr double kContactWait = 0.05;  // long enough for a physics step to report a contact
 
+// A mark on the object itself, or on its "TickPlace" child where the level puts its tick.
 bool HasMark(const GameObject& o, const std::string& mark) {
-  for (const GameObject* child : o.children())
+  for (const GameObject* child : o.children()) {
     if (child->name() == mark) return true;
+    if (child->name() == "TickPlace" && HasMark(*child, mark)) return true;
+  }
   return false;
 }
 

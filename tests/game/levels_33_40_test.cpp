@@ -21,10 +21,17 @@ using engine::Vec2;
 
 bool Active(LevelPlay& play, const std::string& name) { return play.Object(name).activeInHierarchy(); }
 
-bool HasMark(LevelPlay& play, const std::string& object, const std::string& mark) {
-  for (GameObject* child : play.Object(object).children())
+// A mark on the object itself, or on its "TickPlace" child where the level puts its tick.
+bool HasMark(GameObject& object, const std::string& mark) {
+  for (GameObject* child : object.children()) {
     if (child->name() == mark + "(Clone)" && !child->isDestroying()) return true;
+    if (child->name() == "TickPlace" && HasMark(*child, mark)) return true;
+  }
   return false;
+}
+
+bool HasMark(LevelPlay& play, const std::string& object, const std::string& mark) {
+  return HasMark(play.Object(object), mark);
 }
 
 // ---- level 33: the tools --------------------------------------------------------------------------
