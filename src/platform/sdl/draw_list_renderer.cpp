@@ -89,7 +89,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& as
       pictures_(*catalogue_, assetDir, fonts_),
       cache_(renderer),
       clipper_(renderer),
-      assetDir_(assetDir) {
+      assetDir_(assetDir),
+      layerClip_(renderer) {
   if (!fonts_.ok()) {
     error_ = error_.empty() ? fonts_.error() : error_ + "; " + fonts_.error();
     engine::Debug::LogError(fonts_.error());
@@ -109,16 +110,20 @@ void DrawListRenderer::LogOnce(const std::string& message) {
   if (logged_.insert(message).second) engine::Debug::LogWarning(message);
 }
 
-void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) {
-  settling_ = false;
+void DrawListRenderer::Clear(Color clearColor, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Color clear = ToSdl(list.clearColor);
+  const SDL_Color clear = ToSdl(clearColor);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   const SDL_Rect area = box.area();
   SDL_RenderFillRect(renderer_, &area);
+}
+
+void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) {
+  settling_ = false;
+  Clear(list.clearColor, box);
   if (list.textLanguage != language_) {
     language_ = list.textLanguage;
     fonts_.SetLanguage(language_);
@@ -128,20 +133,40 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) 
 
 void DrawListRenderer::DrawItems(const std::vector<DrawItem>& items, const Letterbox& box,
                                  const std::vector<engine::ClipShape>& clips) {
+  DrawRange(items, 0, items.size(), box, clips);
+}
+
+bool DrawListRenderer::DrawRange(const std::vector<DrawItem>& items, size_t begin, size_t end, const Letterbox& box,
+                                 const std::vector<engine::ClipShape>& clips, RoundedClip* resumed,
+                                 RoundedClip* pauseIn) {
   const SDL_Rect area = box.area();
   SDL_RenderSetClipRect(renderer_, &area);
+  RoundedClip* cutting = nullptr;
   int clip = -1;
-  for (const DrawItem& item : items) {
+  if (resumed && begin > 0) {
+    resumed->Resume();
+    cutting = resumed;
+    clip = items[begin - 1].clip;
+  }
+  for (size_t i = begin; i < end; ++i) {
+    const DrawItem& item = items[i];
     const int wanted = item.clip >= 0 && item.clip < static_cast<int>(clips.size()) ? item.clip : -1;
     if (wanted != clip) {
-      clipper_.End();
-      if (wanted >= 0) clipper_.Begin(clips[wanted], box);
+      if (cutting) cutting->End();
+      cutting = nullptr;
+      if (wanted >= 0) {
+        cutting = pauseIn ? pauseIn : &clipper_;
+        cutting->Begin(clips[wanted], box);
+      }
       clip = wanted;
     }
     DrawOne(item, box);
   }
-  clipper_.End();
+  const bool paused = cutting && cutting == pauseIn;
+  if (paused) cutting->Pause();
+  else if (cutting) cutting->End();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  return paused;
 }
 
 void DrawListRenderer::DrawOne(const engine::DrawItem& item, const Letterbox& box) {
@@ -314,6 +339,7 @@ bool DrawListRenderer::DrawTurnedStill(const DrawItem& item, const Frame& frame,
   const SDL_FRect place{std::round(centre.x - bw / 2.f), std::round(centre.y - bh / 2.f), static_cast<float>(bw),
                         static_cast<float>(bh)};
   SetCopyTint(entry.texture, ToSdl(item.color));  // turned: its corners are see-through, so blended
+  TraceCopy(entry.texture, nullptr, place);
   SDL_RenderCopyF(renderer_, entry.texture, nullptr, &place);
   return true;
 }
@@ -467,6 +493,8 @@ bool DrawListRenderer::DrawPlainRect(const DrawItem& item, const Frame& frame, C
   if (recordRest_ && !bakeTint) *recordRest_ = {key, tw, th, false, {}};
   const SDL_Rect source{0, 0, w, h}, dest{x0, y0, w, h};
   SetCopyTint(entry.texture, ToSdl(bakeTint ? Color::White() : item.color));
+  TraceCopy(entry.texture, &source, SDL_FRect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w),
+                                              static_cast<float>(h)});
   SDL_RenderCopy(renderer_, entry.texture, &source, &dest);
   return true;
 }
@@ -575,6 +603,7 @@ bool DrawListRenderer::DrawRotated(SDL_Texture* texture, const Frame& frame, con
   const double angle = -std::atan2(frame.right.y, frame.right.x) * 180.0 / engine::kPi;
   const bool mirrored = frame.right.x * frame.up.y - frame.right.y * frame.up.x < 0;
   SetCopyTint(texture, ToSdl(color));
+  TraceCopy(texture, &source, dest, angle, mirrored ? 1 : 0);
   SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
 }
@@ -594,6 +623,8 @@ bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, con
   if (!texture) {
     SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    Trace(&tint, sizeof tint);
+    TraceCopy(nullptr, nullptr, dest);
     SDL_RenderFillRectF(renderer_, &dest);
     return true;
   }
@@ -611,6 +642,7 @@ bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, con
              static_cast<float>(source.w), static_cast<float>(source.h)};
   }
   SetCopyTint(texture, tint);
+  TraceCopy(texture, &source, place);
   SDL_RenderCopyF(renderer_, texture, &source, &place);
   return true;
 }
@@ -638,6 +670,8 @@ void DrawListRenderer::RenderClipped(SDL_Texture* texture, std::vector<SDL_Verte
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
   ClipTrianglesToRect(triangles, static_cast<float>(w), static_cast<float>(h));
   if (triangles.empty()) return;
+  Trace(&texture, sizeof texture);
+  Trace(triangles.data(), triangles.size() * sizeof(SDL_Vertex));
   SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 

@@ -10,6 +10,7 @@
 // copy. Screenshots always use exact sizes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,6 +39,9 @@ class DrawListRenderer {
   // With the catalogue already loaded (the window shares the one the game host read at start-up).
   DrawListRenderer(SDL_Renderer* renderer, const std::string& assetDir,
                    std::shared_ptr<const engine::PictureCatalogue> pictures);
+  ~DrawListRenderer();
+  DrawListRenderer(const DrawListRenderer&) = delete;
+  DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
   const std::string& error() const { return error_; }
   void SetExactSizes(bool exact) { exactSizes_ = exact; }
@@ -49,6 +53,13 @@ class DrawListRenderer {
   // Draws items on top of what is there; an item's clip indexes `clips`.
   void DrawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box,
                  const std::vector<engine::ClipShape>& clips = {});
+  // A window's frame: what Draw shows, pixel for pixel, but the leading items that are as they
+  // were in the last frame (the screen's backgrounds while a balance swings on them) are copied
+  // from a layer composed once (see draw_list_layer.cpp).
+  void DrawReusingLayer(const engine::DrawList& list, const Letterbox& box);
+  // The layer is composed anew at the next frame (its texture's content may be lost).
+  void DropLayer() { layer_.count = 0; }
+  size_t layeredItems() const { return layerUsed_; }  // items the last frame took from the layer
   // Ends a frame: textures unused for a while are freed.
   void EndFrame();
   // Rasterises what `item` will need when it shows as it is now, without drawing anything: a
@@ -64,6 +75,22 @@ class DrawListRenderer {
 
  private:
   void DrawOne(const engine::DrawItem& item, const Letterbox& box);
+  // Items [begin, end) on top of what is there (DrawItems). With `resumed`, the first items go
+  // on with the clip's run it holds paused; with `pauseIn`, runs are cut by it and the last one
+  // is paused, not ended: true when one was.
+  bool DrawRange(const std::vector<engine::DrawItem>& items, size_t begin, size_t end, const Letterbox& box,
+                 const std::vector<engine::ClipShape>& clips, RoundedClip* resumed = nullptr,
+                 RoundedClip* pauseIn = nullptr);
+  // Clears the output: bars black, the view's area in the clear colour.
+  void Clear(engine::Color clearColor, const Letterbox& box);
+  // Goes through items [begin, end) as drawing them would (their textures used, what is known of
+  // their objects kept up) but with every copy cut away: the layer's items in a frame that reuses it.
+  void PassOver(const std::vector<engine::DrawItem>& items, size_t begin, size_t end, const Letterbox& box);
+  // Each copy the items make adds what it copies from and to: equal traces, equal pixels.
+  void Trace(const void* data, size_t bytes);
+  void TraceCopy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, double angle = 0, int flip = 0);
+  // The layer's texture, of the output's size and pixel format; null when the renderer has none.
+  SDL_Texture* LayerTexture(const Letterbox& box);
   void DrawPicture(const engine::DrawItem& item, const Letterbox& box);
   void DrawText(const engine::DrawItem& item, const Letterbox& box);
   void DrawLine(const engine::DrawItem& item, const Letterbox& box);
@@ -150,6 +177,20 @@ class DrawListRenderer {
   std::string assetDir_;
   std::unique_ptr<RasterFileCache> rasterFiles_;
   long frame_ = 0;
+  uint64_t trace_ = 0;
+  // What the layer holds: the output cleared and the first `count` items of the frames since it
+  // was composed drawn, which made the copies `trace` sums up.
+  struct Layer {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    size_t count = 0;
+    uint64_t trace = 0;
+    bool open = false;  // it ends inside a clip's run, held paused by layerClip_
+  };
+  RoundedClip layerClip_;  // cuts the layer's runs, and keeps the corners of the one it ends in
+  Layer layer_;
+  engine::DrawList previous_;  // the last frame DrawReusingLayer drew
+  size_t layerUsed_ = 0;
 };
 
 }  // namespace sdl

@@ -40,7 +40,19 @@ void RoundedClip::Begin(const engine::ClipShape& shape, const Letterbox& box) {
                              corner.rect.w * 4) != 0)
       corner.rect = {0, 0, 0, 0};
   }
-  SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  active_ = true;
+}
+
+void RoundedClip::Pause() {
+  if (!active_) return;
+  active_ = false;
+  SDL_RenderSetClipRect(renderer_, &area_);
+}
+
+void RoundedClip::Resume() {
+  SDL_RenderSetClipRect(renderer_, &clip_);
   active_ = true;
 }
 

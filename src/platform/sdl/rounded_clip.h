@@ -25,6 +25,11 @@ class RoundedClip {
   void Begin(const engine::ClipShape& shape, const Letterbox& box);
   // Ends the run: the corners come back and the clip is the view's area again.
   void End();
+  // Stops the run for now without putting the corners back (a layer composed up to the middle
+  // of it); Resume goes on with the corners kept then, which End puts back as usual. Resume and
+  // End may follow as often as wanted: End leaves the kept corners as they were.
+  void Pause();
+  void Resume();
   bool active() const { return active_; }
 
  private:
@@ -36,6 +41,7 @@ class RoundedClip {
   };
   SDL_Renderer* renderer_;
   SDL_Rect area_{};
+  SDL_Rect clip_{};
   float radius_ = 0;
   Corner corners_[4];
   SDL_Texture* texture_ = nullptr;

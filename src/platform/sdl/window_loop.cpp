@@ -189,7 +189,10 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         hadEvents = true;
-        if (NeedsRedraw(event)) redraw = true;
+        if (NeedsRedraw(event)) {
+          redraw = true;
+          painter.DropLayer();  // a target's pixels may be gone with the device
+        }
         background.Handle(event, stats.framesDrawn > 0);
         if (event.type == SDL_APP_TERMINATING) running = false;
         switch (mapper.Handle(event)) {
@@ -241,10 +244,11 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       int outputWidth = 0, outputHeight = 0;
       SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
       const Letterbox box(outputWidth, outputHeight, list.viewMin, list.viewMax);
-      // An unchanged picture is not drawn again: what is on screen stays.
+      // An unchanged picture is not drawn again: what is on screen stays. A changed one copies
+      // what leads it unchanged from the painter's layer and draws the rest.
       const bool changed = redraw || mapper.helpVisible() != helpShown || !(list == shown);
       if (changed) {
-        painter.Draw(list, box);
+        painter.DrawReusingLayer(list, box);
         helpShown = mapper.helpVisible();
         if (helpShown) painter.DrawItems(help, box);
         SDL_RenderPresent(renderer);
