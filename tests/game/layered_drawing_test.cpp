@@ -57,7 +57,7 @@ class LayeredDrawing : public ScriptedPlay {
       engine::BuildDrawList(host.scene(), list);
       const sdl::Letterbox box(kWidth, kHeight, list.viewMin, list.viewMax);
       plain.Draw(list, box);
-      layered.DrawReusingLayer(list, box);
+      layered.DrawReusingLayer(list, previous, box);
       mostLayered = std::max(mostLayered, layered.layeredItems());
       const std::vector<uint32_t> expected = plainWindow.Pixels(), got = layeredWindow.Pixels();
       size_t differing = 0, first = 0;
@@ -65,6 +65,7 @@ class LayeredDrawing : public ScriptedPlay {
         if (expected[p] != got[p] && differing++ == 0) first = p;
       plain.EndFrame();
       layered.EndFrame();
+      previous = std::move(list);
       if (differing > 0) {
         ADD_FAILURE() << when << ", frame " << i << ": " << differing << " pixels differ, the first at ("
                       << first % kWidth << ", " << first / kWidth << "): " << std::hex << expected[first] << " drawn whole, "
@@ -77,6 +78,7 @@ class LayeredDrawing : public ScriptedPlay {
   }
 
   SoftwareWindow plainWindow, layeredWindow;
+  engine::DrawList previous;  // the list the layered painter drew last
   sdl::DrawListRenderer plain{plainWindow.renderer, LATERAL_ASSET_DIR};
   sdl::DrawListRenderer layered{layeredWindow.renderer, LATERAL_ASSET_DIR};
 };

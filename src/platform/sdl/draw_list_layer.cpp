@@ -98,13 +98,13 @@ SDL_Texture* DrawListRenderer::LayerTexture(const Letterbox& box) {
   return layer_.texture;
 }
 
-void DrawListRenderer::DrawReusingLayer(const DrawList& list, const Letterbox& box) {
+void DrawListRenderer::DrawReusingLayer(const DrawList& list, const DrawList& previous, const Letterbox& box) {
   settling_ = false;
   if (list.textLanguage != language_) {
     language_ = list.textLanguage;
     fonts_.SetLanguage(language_);
   }
-  const size_t same = SamePrefix(list, previous_);
+  const size_t same = SamePrefix(list, previous);
   SDL_Texture* texture = same > 0 ? LayerTexture(box) : nullptr;
   bool reuse = false;
   if (texture && layer_.count > 0 && same >= layer_.count) {
@@ -140,7 +140,6 @@ void DrawListRenderer::DrawReusingLayer(const DrawList& list, const Letterbox& b
   }
   DrawRange(list.items, layerUsed_, list.items.size(), box, list.clips,
             layerUsed_ > 0 && layer_.open ? &layerClip_ : nullptr);
-  previous_ = list;
 }
 
 }  // namespace sdl

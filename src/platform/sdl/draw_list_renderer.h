@@ -54,9 +54,9 @@ class DrawListRenderer {
   void DrawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box,
                  const std::vector<engine::ClipShape>& clips = {});
   // A window's frame: what Draw shows, pixel for pixel, but the leading items that are as they
-  // were in the last frame (the screen's backgrounds while a balance swings on them) are copied
-  // from a layer composed once (see draw_list_layer.cpp).
-  void DrawReusingLayer(const engine::DrawList& list, const Letterbox& box);
+  // were in `previous` (the list the last call drew: the screen's backgrounds while a balance
+  // swings on them) are copied from a layer composed once (see draw_list_layer.cpp).
+  void DrawReusingLayer(const engine::DrawList& list, const engine::DrawList& previous, const Letterbox& box);
   // The layer is composed anew at the next frame (its texture's content may be lost).
   void DropLayer() { layer_.count = 0; }
   size_t layeredItems() const { return layerUsed_; }  // items the last frame took from the layer
@@ -189,7 +189,6 @@ class DrawListRenderer {
   };
   RoundedClip layerClip_;  // cuts the layer's runs, and keeps the corners of the one it ends in
   Layer layer_;
-  engine::DrawList previous_;  // the last frame DrawReusingLayer drew
   size_t layerUsed_ = 0;
 };
 

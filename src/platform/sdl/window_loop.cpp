@@ -248,7 +248,7 @@ int RunWindow(const WindowOptions& options, const std::string& assetDir, FrameHo
       // what leads it unchanged from the painter's layer and draws the rest.
       const bool changed = redraw || mapper.helpVisible() != helpShown || !(list == shown);
       if (changed) {
-        painter.DrawReusingLayer(list, box);
+        painter.DrawReusingLayer(list, shown, box);
         helpShown = mapper.helpVisible();
         if (helpShown) painter.DrawItems(help, box);
         SDL_RenderPresent(renderer);
