@@ -36,6 +36,9 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 }
 // A level's own words: the translation when the English table holds the same words, else the
 // words as given (a test's fixture level, a text changed after the tables).
+// Where a level's own texts are in the string tables: "level.N.question", ".hint", ".end".
+std::string LevelTextKeys(int levelNo) { return "level." + std::to_string(levelNo) + "."; }
+
 void SetLevelText(const engine::Ref<engine::Text>& label, const engine::TextService* texts, std::string key,
                   const std::string& english) {
   engine::Text* t = label.get();
@@ -185,7 +188,7 @@ void GameManager::OpenLevelFromMap(int levelNum) {
 void GameManager::SetLevelSpecialTexts(const std::string& question, const std::string& hint,
                                        const std::string& endInfo) {
   const engine::TextService* texts = scene().services().texts;
-  const std::string level = "level." + std::to_string(_textsLevel) + ".";
+  const std::string level = LevelTextKeys(_textsLevel);
   SetLevelText(levelQuestionText, texts, level + "question", question);
   SetLevelText(levelHintText, texts, level + "hint", hint);
   SetLevelText(levelEndText, texts, level + "end", endInfo);
@@ -193,7 +196,7 @@ void GameManager::SetLevelSpecialTexts(const std::string& question, const std::s
 
 std::vector<std::pair<engine::Text*, std::string>> GameManager::LevelLabels(int levelNo, const LevelContract& level) {
   const engine::TextService* texts = scene().services().texts;
-  const std::string key = "level." + std::to_string(levelNo) + ".";
+  const std::string key = LevelTextKeys(levelNo);
   const LevelTexts handed = level.HandedTexts();
   std::vector<std::pair<engine::Text*, std::string>> labels;
   const auto add = [&](const engine::Ref<engine::Text>& label, std::string text) {
