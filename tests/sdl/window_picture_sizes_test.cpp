@@ -187,6 +187,32 @@ TEST_F(WindowPictureSizes, ASwingAndAPulseDrawFromTheirFirstTexturesThenSettleEx
   EXPECT_LT(differing, got.size() / 400) << differing << " pixels off by more than 2 levels";
 }
 
+TEST_F(WindowPictureSizes, APulseFromRestDrawsItsLabelFromTheRestTexture) {
+  // The hint button's price: a small label at rest, then a pulse to 110% and back, as the button
+  // does every few seconds. Its box grows a pixel at a time before its font size does.
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  const engine::GameObject* labelObject = reinterpret_cast<const engine::GameObject*>(&kPictures[5]);
+  auto frameAt = [&](float scale) {
+    engine::DrawList list;
+    DrawItem label = Picture("card", {540 - 55 * scale, 100 - 21 * scale}, {540 + 55 * scale, 100 + 21 * scale},
+                             labelObject);
+    label.kind = DrawItem::Kind::Text;
+    label.text = "50 lamps";
+    label.fontSize = 28 * scale;
+    list.items.push_back(label);
+    return list;
+  };
+  for (int f = 0; f < 40; ++f) Frame(window, frameAt(1));
+  ASSERT_FALSE(window.settling());
+  const long atRest = window.rasterised();
+  for (int pulse = 0; pulse < 2; ++pulse) {
+    for (int f = 0; f <= 12; ++f) Frame(window, frameAt(1 + 0.1f * f / 12));
+    for (int f = 12; f >= 0; --f) Frame(window, frameAt(1 + 0.1f * f / 12));
+    for (int f = 0; f < 40; ++f) Frame(window, frameAt(1));
+  }
+  EXPECT_EQ(window.rasterised(), atRest) << "labels rasterised by a pulse from rest";
+}
+
 TEST_F(WindowPictureSizes, APreparedScreenShowsWithoutRasterisingAndDrawsNothingBeforehand) {
   sdl::DrawListRenderer window(renderer_, assets_->string());
   engine::DrawList next;

@@ -523,16 +523,25 @@ void DrawListRenderer::DrawText(const DrawItem& item, const Letterbox& box) {
       rest = nullptr;  // larger than it, or other words
     if (!changing) StartsOnItsWay(drawn, rest, px, &changing);
     if (changing) {
-      // As a picture: from the size it comes to rest at when that was prepared, else in steps.
-      const int sized = rest ? rest->width
-                        : NoMoreThanAStepAbove(drawn.textureWidth, static_cast<float>(px)) ? drawn.textureWidth
-                                                                                  : SizeStep(static_cast<float>(px));
+      // As a picture: from the size it comes to rest at when that was prepared, else from the
+      // texture it was last drawn from while it is no more than a step larger, else in steps.
+      const bool reuseLast = !rest && NoMoreThanAStepAbove(drawn.textureWidth, static_cast<float>(px));
+      const int sized = rest ? rest->width : reuseLast ? drawn.textureWidth : SizeStep(static_cast<float>(px));
       drawnScale = static_cast<float>(sized) / px;
       px = sized;
       boxWidth = rest ? rest->boxWidth : static_cast<int>(std::ceil(boxWidthF * drawnScale - 0.01f));
       boxHeight = rest ? rest->boxHeight : static_cast<int>(std::ceil(boxHeightF * drawnScale - 0.01f));
+      // The box, scaled back to the texture's font size, comes out a pixel or two off from frame
+      // to frame (a pulsing button's label): the last texture's box is kept, or each of those
+      // boxes would be a texture of its own.
+      if (reuseLast && SameBoxWithinAPixelOrTwo(drawn, boxWidth, boxHeight)) {
+        boxWidth = drawn.textureBoxWidth;
+        boxHeight = drawn.textureBoxHeight;
+      }
     }
     drawn.textureWidth = px;
+    drawn.textureBoxWidth = boxWidth;
+    drawn.textureBoxHeight = boxHeight;
   }
 
   TextStyle style;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -166,7 +167,14 @@ class DrawListRenderer {
     long changedAt = kNeverChanged;
     long since = 0;  // the first of the frames in a row it has been drawn in
     int textureWidth = 0, textureHeight = 0;  // the plain texture last drawn (labels: its font px)
+    int textureBoxWidth = 0, textureBoxHeight = 0;  // labels: the box that texture was laid out in
   };
+  // A label's box, `width` x `height` px, differs from the one its last texture was laid out in
+  // by at most two pixels a side: that texture still shows it.
+  static bool SameBoxWithinAPixelOrTwo(const DrawnSize& drawn, int width, int height) {
+    return drawn.textureBoxWidth > 0 && std::abs(drawn.textureBoxWidth - width) <= 2 &&
+           std::abs(drawn.textureBoxHeight - height) <= 2;
+  }
   DrawnSizes drawnSizes_, drawnTexts_;  // pictures' and labels', by object, window runs only
   RestTextures restPictures_, restTexts_;  // by object, from Prepare
   std::unordered_map<std::string, RestTexture> restByPicture_;  // the last prepared of each picture
