@@ -38,6 +38,7 @@ constexpr double kFirstDownloadGzipMb = 8.0;
 // The first opening of a panel in a window (PanelOpen/NAME).
 struct PanelFigures {
   double worst = -1, worst540 = -1, rasterised = -1;
+  double open = -1, open540 = -1;  // a frame of the panel open, with what moves under it
   double unpreparedWorst = -1, unpreparedWorst540 = -1, unpreparedRasterised = -1;
 };
 
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
       p.worst = b.value("worst_ms", -1.0);
       p.worst540 = b.value("worst_540_ms", -1.0);
       p.rasterised = b.value("rasterised", -1.0);
+      p.open = b.value("open_ms", -1.0);
+      p.open540 = b.value("open_540_ms", -1.0);
       p.unpreparedWorst = b.value("unprepared_worst_ms", -1.0);
       p.unpreparedWorst540 = b.value("unprepared_worst_540_ms", -1.0);
       p.unpreparedRasterised = b.value("unprepared_rasterised", -1.0);
@@ -201,16 +204,30 @@ int main(int argc, char** argv) {
   levelRow("Software draw 1080x1920", &LevelFigures::draw, "<= 8 ms", kDrawMs);
   levelRow("First frame of a level, prepared, 540x960", &LevelFigures::preparedFirst540, "<= 8 ms", kFirstFrame540Ms);
   levelRow("First frame of a level, prepared, 1080x1920", &LevelFigures::preparedFirst, "<= 16 ms", kFirstFrameMs);
-  // The panel with the largest figure, against its budget.
-  auto panelRow = [&](const std::string& what, double PanelFigures::*figure, const char* budgetText, double budget) {
-    std::pair<std::string, double> worst{"", -1};
-    for (const auto& [name, p] : panels)
-      if (p.*figure > worst.second) worst = {name, p.*figure};
-    if (worst.second < 0) Row(what + " (not measured)", "-", budgetText, false);
-    else Row(what + ", slowest panel (" + worst.first + ")", Ms(worst.second), budgetText, worst.second <= budget);
+  // No hitch: a panel's first opening costs no more than a frame (the frame budget, or a frame of
+  // that panel open when the panel alone costs more). The panel furthest over its budget.
+  auto panelRow = [&](const std::string& what, double PanelFigures::*figure, double PanelFigures::*open,
+                      const char* budgetText, double budget) {
+    std::string name;
+    double over = -1e9, worst = -1, allowed = budget;
+    for (const auto& [panel, p] : panels) {
+      const double mine = std::max(budget, p.*open);
+      if (p.*figure >= 0 && p.*figure - mine > over) {
+        over = p.*figure - mine;
+        name = panel;
+        worst = p.*figure;
+        allowed = mine;
+      }
+    }
+    if (worst < 0) Row(what + " (not measured)", "-", budgetText, false);
+    else
+      Row(what + ", furthest over (" + name + ", its open frame " + Ms(allowed) + ")", Ms(worst), budgetText,
+          worst <= allowed);
   };
-  panelRow("First opening of a panel, prepared, 540x960", &PanelFigures::worst540, "<= 8 ms", kFirstFrame540Ms);
-  panelRow("First opening of a panel, prepared, 1080x1920", &PanelFigures::worst, "<= 16 ms", kFirstFrameMs);
+  panelRow("First opening of a panel, prepared, 540x960", &PanelFigures::worst540, &PanelFigures::open540,
+           "<= 8 ms or its open frame", kFirstFrame540Ms);
+  panelRow("First opening of a panel, prepared, 1080x1920", &PanelFigures::worst, &PanelFigures::open,
+           "<= 16 ms or its open frame", kFirstFrameMs);
   if (!panels.empty()) {
     double most = 0;
     for (const auto& [name, p] : panels) most = std::max(most, p.rasterised);
@@ -288,13 +305,15 @@ int main(int argc, char** argv) {
 
   if (!panels.empty()) {
     std::printf("\nFirst opening of each panel (ms): the slowest frame from the one it shows on until it stands "
-                "still, and the pictures and labels rasterised meanwhile, in a window that prepared the panels "
+                "still, a frame of it open (the slowest of its last frames), and the pictures and labels rasterised "
+                "meanwhile, in a window that prepared the panels "
                 "after its first frame and in one that did not\n\n");
-    std::printf("| Panel         | prepared 1080x1920 | at 540 | rasterised | not prepared 1080x1920 | at 540 | rasterised |\n");
-    std::printf("|---------------|-------------------:|-------:|-----------:|-----------------------:|-------:|-----------:|\n");
+    std::printf("| Panel         | prepared 1080x1920 | at 540 | open 1080x1920 | at 540 | rasterised | not prepared 1080x1920 | at 540 | rasterised |\n");
+    std::printf("|---------------|-------------------:|-------:|---------------:|-------:|-----------:|-----------------------:|-------:|-----------:|\n");
     for (const auto& [name, p] : panels)
-      std::printf("| %-13s | %18s | %6s | %10s | %22s | %6s | %10s |\n", name.c_str(), orDash(p.worst).c_str(),
-                  orDash(p.worst540).c_str(), p.rasterised < 0 ? "-" : Fixed(p.rasterised, 0, "").c_str(),
+      std::printf("| %-13s | %18s | %6s | %14s | %6s | %10s | %22s | %6s | %10s |\n", name.c_str(), orDash(p.worst).c_str(),
+                  orDash(p.worst540).c_str(), orDash(p.open).c_str(), orDash(p.open540).c_str(),
+                  p.rasterised < 0 ? "-" : Fixed(p.rasterised, 0, "").c_str(),
                   orDash(p.unpreparedWorst).c_str(), orDash(p.unpreparedWorst540).c_str(),
                   p.unpreparedRasterised < 0 ? "-" : Fixed(p.unpreparedRasterised, 0, "").c_str());
   }
