@@ -16,6 +16,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/services.h"
 #include "platform/engine/widgets.h"
+#include "rewards/level_map_controller.h"
 #include "rewards/rewards_scenario_conditions.h"
 #include "settings/settings_scenario_conditions.h"
 
@@ -81,6 +82,10 @@ void InstallGameHooks(GameHooks& hooks) {
     return labels;
   };
   hooks.panels = [](engine::Scene& scene) {
+    // The map lays out the page it will open at (which boxes are locked), so that what is
+    // prepared is what its first opening shows.
+    if (auto* map = scene.FindObjectOfType<lateral::LevelMapController>(/*includeInactive=*/true))
+      map->LayOutCurrentPage();
     // Every panel is a child of the interface canvas that the scene starts hidden.
     std::vector<engine::GameObject*> closed;
     if (engine::GameObject* canvas = scene.FindWithTag("GameCanvas"))

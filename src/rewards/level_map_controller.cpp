@@ -19,7 +19,9 @@ int MapPageOfLevel(int level) {
   return level / LevelMapController::kBoxesPerPage - (level % LevelMapController::kBoxesPerPage == 0 ? 1 : 0);
 }
 
-void LevelMapController::OnEnable() {
+void LevelMapController::OnEnable() { LayOutCurrentPage(); }
+
+void LevelMapController::LayOutCurrentPage() {
   const GameManager* game = GameManager::Instance;
   activeLevelCounter = MapPageOfLevel(game ? game->CurrentActiveLevel : 1);
   ShowActivePage();

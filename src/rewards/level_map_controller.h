@@ -34,7 +34,10 @@ class LevelMapController : public engine::Component {
   // Run time: the page shown, counted from 0.
   int activeLevelCounter = 0;
 
-  void OnEnable() override;  // the panel opened: current level's page, box colours
+  void OnEnable() override;  // the panel opened: LayOutCurrentPage
+  // The page of the level being played, its boxes coloured and locked, as the map opens: also
+  // done while it is closed, so that a window can prepare the pictures of its first opening.
+  void LayOutCurrentPage();
 
   void RightButton();
   void LeftButton();
