@@ -49,6 +49,25 @@ TEST(RgbaImageTest, SoftEdgesDoNotDarkenOverTransparencyOrWhenShrunk) {
   EXPECT_EQ(grown.at(4, 2), (Rgba{10, 200, 30, 255}));
 }
 
+TEST(RgbaImageTest, TheOpaqueBandIsOpaqueAndLeavesOutOnlyTheEdges) {
+  // A rounded card: the band is opaque throughout and holds most of it, not its corners.
+  engine::PictureDef card = Shape("roundrect", {0.9f, 0.7f, 0.2f, 1});
+  card.radius = 30;
+  const RgbaImage rounded = sdl::RasterizeShape(card, 400, 300, 1);
+  const SDL_Rect band = rounded.OpaqueBand();
+  for (int y = band.y; y < band.y + band.h; ++y)
+    for (int x = band.x; x < band.x + band.w; ++x) ASSERT_EQ(rounded.at(x, y).a, 255) << x << ", " << y;
+  EXPECT_GE(band.w * band.h, 400 * 300 * 8 / 10);
+  EXPECT_GE(band.w, 400 * 9 / 10 - 2);
+  const SDL_Point corner{3, 3};
+  EXPECT_FALSE(SDL_PointInRect(&corner, &band));
+  // A ring has nothing opaque at its centre: no band.
+  engine::PictureDef ring = Shape("ellipse", {0, 0, 0, 0});
+  ring.outline = {1, 1, 1, 1};
+  ring.outlineWidth = 20;
+  EXPECT_EQ(sdl::RasterizeShape(ring, 200, 200, 1).OpaqueBand().w, 0);
+}
+
 TEST(ShapeRasterTest, FillsInsideAntialiasesTheEdgeAndLeavesTheRestClear) {
   const RgbaImage ellipse = sdl::RasterizeShape(Shape("ellipse", {1, 0, 0, 1}), 100, 100, 1);
   EXPECT_EQ(ellipse.at(50, 50), (Rgba{255, 0, 0, 255}));

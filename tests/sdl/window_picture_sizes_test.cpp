@@ -314,6 +314,79 @@ TEST_F(WindowPictureSizes, APreparedPanelOpensAndClosesWithoutRasterising) {
   }
 }
 
+TEST_F(WindowPictureSizes, APanelPreparedAfterAnotherOpensWithoutRasterisingAndWithoutSeams) {
+  // As the gift panel over the success panel: both prepared, the first with a card of the same
+  // shape at another size; the second has an opaque tinted backdrop.
+  const engine::GameObject* firstCard = reinterpret_cast<const engine::GameObject*>(&kPictures[6]);
+  const engine::GameObject* secondBackdrop = reinterpret_cast<const engine::GameObject*>(&kPictures[7]);
+  const engine::GameObject* secondCard = reinterpret_cast<const engine::GameObject*>(&kPictures[8]);
+  const engine::Color tint{0.07f, 0.04f, 0.18f, 1};
+  const auto second = [&](float scale) {
+    const auto at = [scale](Vec2 p) { return Vec2{540 + (p.x - 540) * scale, 960 + (p.y - 960) * scale}; };
+    engine::DrawList list;
+    DrawItem shade = PictureItem("plain", at({0, 0}), at({1080, 1920}), tint);
+    shade.source = secondBackdrop;
+    list.items.push_back(shade);
+    list.items.push_back(Picture("card", at({290, 710}), at({790, 1210}), secondCard));
+    return list;
+  };
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  const sdl::Letterbox box(1080, 1920);
+  window.Prepare(Picture("card", {140, 560}, {940, 1360}, firstCard), box);
+  for (const DrawItem& item : second(1).items) window.Prepare(item, box);
+  const long prepared = window.rasterised();
+
+  for (float scale : {0.1f, 0.4f, 0.7f}) Frame(window, second(scale));
+  // Growing, the card is copied scaled in parts: its flat inside shows no seam of backdrop.
+  const std::vector<uint32_t> growing = Pixels();
+  const auto isFill = [&](int x, int y) {  // the card's fill, #f0c040
+    const uint32_t p = growing[static_cast<size_t>(y) * 1080 + x];
+    return Channel(p, 0) == 0xf0 && Channel(p, 8) == 0xc0 && Channel(p, 16) == 0x40;
+  };
+  for (int d = -150; d <= 150; ++d) {
+    EXPECT_TRUE(isFill(540 + d, 960)) << "across, at " << d;
+    EXPECT_TRUE(isFill(540, 960 + d)) << "down, at " << d;
+  }
+  for (float scale : {1.05f, 1.1f, 1.04f, 1.0f}) Frame(window, second(scale));
+  for (int i = 0; i < 30; ++i) Frame(window, second(1));
+  EXPECT_EQ(window.rasterised(), prepared) << "the opening rasterised";
+}
+
+TEST_F(WindowPictureSizes, AnOpaqueBackdropOverTheWholeViewHidesWhatIsUnderIt) {
+  // The wheel's and the gift's backdrops: what lies under them is neither rasterised nor drawn.
+  struct Case {
+    const char* what;
+    Vec2 lo, hi;
+    float alpha;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"over the whole view", {0, 0}, {1080, 1920}, 1, true},
+      {"past the view's edges (growing in)", {-60, -90}, {1140, 2010}, 1, true},
+      {"a pixel short of the left edge", {1, 0}, {1080, 1920}, 1, false},
+      {"see-through", {0, 0}, {1080, 1920}, 0.9f, false},
+  };
+  const engine::GameObject* coverObject = reinterpret_cast<const engine::GameObject*>(&kPictures[6]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawItem cover = Picture("plain", c.lo, c.hi, coverObject);
+    cover.color = {0.07f, 0.04f, 0.18f, c.alpha};
+    const DrawItem top = Picture("card", {340, 760}, {740, 1160}, tintedObject);
+    engine::DrawList under, alone;
+    under.items = {Picture("bands", {0, 0}, {1080, 1920}, bandsObject), Picture("card", {140, 560}, {940, 1360}, cardObject),
+                   cover, top};
+    alone.items = {cover, top};
+    sdl::DrawListRenderer window(renderer_, assets_->string());
+    Frame(window, under);
+    EXPECT_EQ(window.rasterised(), c.hides ? 2 : 4);
+    const std::vector<uint32_t> got = Pixels();
+    if (!c.hides) continue;
+    sdl::DrawListRenderer other(renderer_, assets_->string());
+    Frame(other, alone);
+    EXPECT_TRUE(got == Pixels()) << "not what the backdrop and the card alone show";
+  }
+}
+
 TEST_F(WindowPictureSizes, ATurningPictureFirstSeenDrawsFromItsPreparedUprightTexture) {
   // A level's start sets a picture turning: the prepared copy had it upright.
   sdl::DrawListRenderer window(renderer_, assets_->string());

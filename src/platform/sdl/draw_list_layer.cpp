@@ -98,7 +98,23 @@ SDL_Texture* DrawListRenderer::LayerTexture(const Letterbox& box) {
   return layer_.texture;
 }
 
+namespace {
+
+// A list from its first shown item on (FirstShownItem).
+DrawList FromItem(const DrawList& list, size_t first) {
+  DrawList shown = list;
+  shown.items.erase(shown.items.begin(), shown.items.begin() + static_cast<std::ptrdiff_t>(first));
+  return shown;
+}
+
+}  // namespace
+
 void DrawListRenderer::DrawReusingLayer(const DrawList& list, const DrawList& previous, const Letterbox& box) {
+  // Under a backdrop that hides all before it, the lists are compared and drawn from there.
+  if (const size_t first = FirstShownItem(list.items, box); first > 0) {
+    DrawReusingLayer(FromItem(list, first), FromItem(previous, FirstShownItem(previous.items, box)), box);
+    return;
+  }
   settling_ = false;
   if (list.textLanguage != language_) {
     language_ = list.textLanguage;

@@ -128,7 +128,30 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const Letterbox& box) 
     language_ = list.textLanguage;
     fonts_.SetLanguage(language_);
   }
-  DrawItems(list.items, box, list.clips);
+  DrawRange(list.items, FirstShownItem(list.items, box), list.items.size(), box, list.clips);
+}
+
+size_t DrawListRenderer::FirstShownItem(const std::vector<DrawItem>& items, const Letterbox& box) {
+  const SDL_Rect area = box.area();
+  for (size_t i = items.size(); i-- > 1;) {
+    const DrawItem& item = items[i];
+    if (item.kind != DrawItem::Kind::Picture || item.clip >= 0 || ToRgba(item.color).a != 255) continue;
+    const engine::PictureDef* def = catalogue_->Find(item.picture);
+    if (!def || !IsPlainRect(*def) || ToRgba(def->fill).a != 255) continue;
+    if (item.preserveAspect && pictures_.NaturalAspect(item.picture) > 0) continue;
+    float uv[4];
+    if (!FillRect(FillOf(item), uv) || uv[0] > 0 || uv[1] > 0 || uv[2] < 1 || uv[3] < 1) continue;
+    const Frame frame = FrameFromCorners(item.corners);
+    constexpr float kSlant = 1e-3f;
+    if (std::fabs(frame.right.y) > kSlant || std::fabs(frame.up.x) > kSlant || frame.right.x <= 0 || frame.up.y <= 0)
+      continue;
+    // On whole pixels, as DrawPlainRect copies it.
+    const Vec2 topLeft = box.ToOutput(frame.At(0, 1)), bottomRight = box.ToOutput(frame.At(1, 0));
+    if (std::lround(topLeft.x) <= area.x && std::lround(topLeft.y) <= area.y &&
+        std::lround(bottomRight.x) >= area.x + area.w && std::lround(bottomRight.y) >= area.y + area.h)
+      return i;
+  }
+  return 0;
 }
 
 void DrawListRenderer::DrawItems(const std::vector<DrawItem>& items, const Letterbox& box,
@@ -290,7 +313,9 @@ bool DrawListRenderer::FitsRest(const RestTexture& rest, float width, float heig
 void DrawListRenderer::StartsOnItsWay(DrawnSize& drawn, const RestTexture* rest, int width, bool* changing) {
   // Seen for the first time at another size than the one it was prepared at: on its way there (a
   // panel's first frame, growing in), so drawn as changing rather than rasterised at this size.
-  if (!rest || drawn.since != frame_ || width == rest->width) return;
+  // Preparing draws an object as it will rest, whatever was prepared before under its picture's
+  // name (another panel's card of the same shape): its own rest texture is what it makes.
+  if (preparing_ || !rest || drawn.since != frame_ || width == rest->width) return;
   drawn.changedAt = frame_;
   *changing = true;
   settling_ = true;
@@ -474,14 +499,17 @@ bool DrawListRenderer::DrawPlainRect(const DrawItem& item, const Frame& frame, C
   // panel passes through, nor takes the software renderer's slow scaled copy.
   constexpr int kRoundUp = 128;
   const auto roundUp = [](int n) { return std::min((n + kRoundUp - 1) / kRoundUp * kRoundUp, kMaxTextureSide); };
-  const RestTexture* rest = RestOf(restPictures_, item.source, item.picture, {});
-  const bool restFits = rest && !rest->bakedTint && rest->width >= w && rest->height >= h;
+  // The rest texture serves whether or not it has the colour put in, as long as it is this one
+  // (a panel's tinted backdrop growing in keeps its colour).
+  const Rgba tint = ToRgba(item.color);
+  const RestTexture* rest = RestOf(restPictures_, item.source, item.picture, tint);
+  const bool restFits = rest && rest->width >= w && rest->height >= h;
   const int tw = restFits ? rest->width : roundUp(w), th = restFits ? rest->height : roundUp(h);
   if (w > tw || h > th) return false;
   // A colour that stays is put into the texture, as for any picture (a tinted copy is slow).
-  const Rgba tint = ToRgba(item.color);
   const bool changing = !exactSizes_ && Changing(drawnSizes_, item.source, w, h, 0, tint, 1);
-  const bool bakeTint = !exactSizes_ && !changing && !(tint == Rgba{255, 255, 255, 255});
+  const bool bakeTint =
+      !exactSizes_ && ((restFits && rest->bakedTint) || (!changing && !(tint == Rgba{255, 255, 255, 255})));
   std::string key = "p|" + item.picture + "|" + std::to_string(tw) + "x" + std::to_string(th) + "|plain";
   if (bakeTint)
     key += "|" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + "," +
@@ -490,7 +518,7 @@ bool DrawListRenderer::DrawPlainRect(const DrawItem& item, const Frame& frame, C
     return RgbaImage(tw, th, ToRgba(bakeTint ? fillColour * item.color : fillColour));
   });
   if (!entry.texture) return false;
-  if (recordRest_ && !bakeTint) *recordRest_ = {key, tw, th, false, {}};
+  if (recordRest_) *recordRest_ = {key, tw, th, bakeTint, tint};
   const SDL_Rect source{0, 0, w, h}, dest{x0, y0, w, h};
   SetCopyTint(entry.texture, ToSdl(bakeTint ? Color::White() : item.color));
   TraceCopy(entry.texture, &source, SDL_FRect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w),
@@ -650,9 +678,47 @@ bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, con
     place = {std::round(dest.x + (dest.w - source.w) / 2), std::round(dest.y + (dest.h - source.h) / 2),
              static_cast<float>(source.w), static_cast<float>(source.h)};
   }
+  const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  const bool scaled = std::fabs(place.w - source.w) >= 0.01f || std::fabs(place.h - source.h) >= 0.01f;
+  if (!exactSizes_ && scaled && plainTint && CopyScaledInParts(texture, source, place)) return true;
   SetCopyTint(texture, tint);
   TraceCopy(texture, &source, place);
   SDL_RenderCopyF(renderer_, texture, &source, &place);
+  return true;
+}
+
+bool DrawListRenderer::CopyScaledInParts(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& place) {
+  const SDL_Rect* band = cache_.OpaqueBandOf(texture);
+  SDL_Rect inside;
+  if (!band || !SDL_IntersectRect(band, &source, &inside) || 4L * inside.w * inside.h < 1L * source.w * source.h)
+    return false;
+  // Source and output edges of the three columns and rows, the output's on whole pixels so that
+  // the parts meet without a gap or an overlap.
+  const float kx = place.w / source.w, ky = place.h / source.h;
+  const int sx[4] = {source.x, inside.x, inside.x + inside.w, source.x + source.w};
+  const int sy[4] = {source.y, inside.y, inside.y + inside.h, source.y + source.h};
+  int dx[4], dy[4];
+  for (int i = 0; i < 4; ++i) {
+    dx[i] = static_cast<int>(std::lround(place.x + (sx[i] - source.x) * kx));
+    dy[i] = static_cast<int>(std::lround(place.y + (sy[i] - source.y) * ky));
+  }
+  const auto copy = [&](int x0, int x1, int y0, int y1, SDL_BlendMode blend) {  // column and row indices
+    const SDL_Rect from{sx[x0], sy[y0], sx[x1] - sx[x0], sy[y1] - sy[y0]};
+    const SDL_Rect to{dx[x0], dy[y0], dx[x1] - dx[x0], dy[y1] - dy[y0]};
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    SDL_SetTextureBlendMode(texture, blend);
+    TraceCopy(texture, &from, SDL_FRect{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+                                        static_cast<float>(to.h)});
+    SDL_RenderCopy(renderer_, texture, &from, &to);
+  };
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  copy(1, 2, 1, 2, SDL_BLENDMODE_NONE);   // the opaque inside
+  copy(0, 3, 0, 1, SDL_BLENDMODE_BLEND);  // the rows above and below it, whole
+  copy(0, 3, 2, 3, SDL_BLENDMODE_BLEND);
+  copy(0, 1, 1, 2, SDL_BLENDMODE_BLEND);  // and the columns beside it
+  copy(2, 3, 1, 2, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return true;
 }
 

@@ -49,7 +49,8 @@ class DrawListRenderer {
   // Keeps large rasters in `folder` between runs (see raster_file_cache.h); window runs only.
   void UseRasterFolder(const std::string& folder);
 
-  // Clears the output (bars black, the screen in the list's clear colour) and draws the items.
+  // Clears the output (bars black, the screen in the list's clear colour) and draws the items
+  // (none hidden under a backdrop that covers the whole view: FirstShownItem).
   void Draw(const engine::DrawList& list, const Letterbox& box);
   // Draws items on top of what is there; an item's clip indexes `clips`.
   void DrawItems(const std::vector<engine::DrawItem>& items, const Letterbox& box,
@@ -76,6 +77,9 @@ class DrawListRenderer {
 
  private:
   void DrawOne(const engine::DrawItem& item, const Letterbox& box);
+  // The last item that hides all before it, an opaque plain rectangle over the whole view (the
+  // wheel's and the gift's backdrops, open): drawing starts there. 0 when there is none.
+  size_t FirstShownItem(const std::vector<engine::DrawItem>& items, const Letterbox& box);
   // Items [begin, end) on top of what is there (DrawItems). With `resumed`, the first items go
   // on with the clip's run it holds paused; with `pauseIn`, runs are cut by it and the last one
   // is paused, not ended: true when one was.
@@ -105,6 +109,10 @@ class DrawListRenderer {
                   const Letterbox& box);
   bool DrawUpright(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, engine::Color color,
                    const Letterbox& box);
+  // A scaled copy (a panel growing in) of a texture with a large opaque inside: the inside copied
+  // without blending, the software renderer's fast scaled copy, and only the edges around it
+  // blended. False when the texture has no such inside.
+  bool CopyScaledInParts(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& place);
   void DrawTriangles(SDL_Texture* texture, const Frame& frame, const std::vector<engine::Vec2>& uv,
                      engine::Color color, const Letterbox& box);
   void DrawPlaceholder(const Frame& frame, engine::Color color, const Letterbox& box);

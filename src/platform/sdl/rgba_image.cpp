@@ -231,6 +231,37 @@ bool RgbaImage::AlphaBounds(int* x, int* y, int* width, int* height) const {
   return true;
 }
 
+SDL_Rect RgbaImage::OpaqueBand() const {
+  const int cx = width_ / 2, cy = height_ / 2;
+  if (empty() || at(cx, cy).a != 255) return {0, 0, 0, 0};
+  // The opaque run of row y that holds the centre column: [left, right).
+  const auto run = [&](int y, int* left, int* right) {
+    int l = cx, r = cx;
+    while (l > 0 && at(l - 1, y).a == 255) --l;
+    while (r < width_ && at(r, y).a == 255) ++r;
+    *left = l;
+    *right = r;
+  };
+  int left, right;
+  run(cy, &left, &right);
+  const int narrowest = (right - left) * 9 / 10;
+  int top = cy, bottom = cy + 1;
+  // Rows are added above and below while every one keeps the centre's run nearly whole.
+  const auto grow = [&](int y) {
+    if (at(cx, y).a != 255) return false;
+    int l, r;
+    run(y, &l, &r);
+    const int newLeft = std::max(left, l), newRight = std::min(right, r);
+    if (newRight - newLeft < narrowest) return false;
+    left = newLeft;
+    right = newRight;
+    return true;
+  };
+  while (top > 0 && grow(top - 1)) --top;
+  while (bottom < height_ && grow(bottom)) ++bottom;
+  return {left, top, right - left, bottom - top};
+}
+
 RgbaImage RgbaImage::FromSurface(SDL_Surface* surface) {
   if (!surface) return {};
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);

@@ -57,6 +57,10 @@ class RgbaImage {
   RgbaImage Cropped(int x, int y, int width, int height) const;
   // The smallest rectangle holding every pixel with alpha above zero; false when there is none.
   bool AlphaBounds(int* x, int* y, int* width, int* height) const;
+  // An upright rectangle around the centre with every pixel opaque, as wide as the centre row's
+  // opaque run less a tenth at most, and as tall as that allows (a rounded card: its inside
+  // without the corners' rows); empty (w = 0) when the centre pixel is not opaque.
+  SDL_Rect OpaqueBand() const;
 
   static RgbaImage FromSurface(SDL_Surface* surface);
   // A surface that shares this image's pixels (valid while the image lives and keeps its size).

@@ -22,6 +22,8 @@ class TextureCache {
     int width = 0, height = 0;
     long lastUsed = 0;
   };
+  // Pictures this large and larger, not opaque throughout, keep the opaque rectangle inside them.
+  static constexpr int kMinBandedSide = 64;
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~TextureCache();
@@ -36,10 +38,16 @@ class TextureCache {
   bool Contains(const std::string& key) const { return entries_.count(key) != 0; }
   // Textures made so far (each one a picture or label rasterised).
   long made() const { return made_; }
+  // The opaque rectangle inside a texture of this cache (RgbaImage::OpaqueBand), when it covers a
+  // quarter of it or more; null otherwise. A scaled copy draws it without blending.
+  const SDL_Rect* OpaqueBandOf(SDL_Texture* texture) const;
 
  private:
+  void Free(const Entry& entry);
+
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<SDL_Texture*, SDL_Rect> bands_;
   long frame_ = 0;
   long made_ = 0;
 };
