@@ -352,6 +352,25 @@ TEST_F(WindowPictureSizes, APanelPreparedAfterAnotherOpensWithoutRasterisingAndW
   EXPECT_EQ(window.rasterised(), prepared) << "the opening rasterised";
 }
 
+TEST_F(WindowPictureSizes, APreparedPictureSquashingAsItGrowsInDrawsFromItsRestTexture) {
+  // The gift box bounces (squashing and stretching) from the moment its panel starts growing in.
+  const engine::GameObject* boxObject = reinterpret_cast<const engine::GameObject*>(&kPictures[9]);
+  const auto boxAt = [&](float scale, float squash) {
+    const float w = 250 * scale * (1 + squash), h = 200 * scale * (1 - squash);
+    engine::DrawList list;
+    list.items.push_back(Picture("card", {540 - w, 960 - h}, {540 + w, 960 + h}, boxObject));
+    return list;
+  };
+  sdl::DrawListRenderer window(renderer_, assets_->string());
+  window.Prepare(boxAt(1, 0).items[0], sdl::Letterbox(1080, 1920));
+  const long prepared = window.rasterised();
+  int f = 0;
+  for (float scale : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.05f, 1.1f, 1.04f, 1.0f})
+    Frame(window, boxAt(scale, 0.05f * std::sin(f++ * engine::kPi / 4)));
+  for (; f < 60; ++f) Frame(window, boxAt(1, 0.1f * std::sin(f * engine::kPi / 4)));
+  EXPECT_EQ(window.rasterised(), prepared) << "the squashing box rasterised";
+}
+
 TEST_F(WindowPictureSizes, AnOpaqueBackdropOverTheWholeViewHidesWhatIsUnderIt) {
   // The wheel's and the gift's backdrops: what lies under them is neither rasterised nor drawn.
   struct Case {

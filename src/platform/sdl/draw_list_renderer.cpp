@@ -304,10 +304,17 @@ bool DrawListRenderer::Changing(DrawnSizes& drawn, const engine::GameObject* sou
   return changing;
 }
 
-bool DrawListRenderer::FitsRest(const RestTexture& rest, float width, float height) {
-  // No larger than it (by more than a step), and of its shape.
+bool DrawListRenderer::FitsRest(const RestTexture& rest, float width, float height, bool own) {
+  // No larger than it (by more than a step). Another object's (found by the picture's name) must
+  // also be of its shape; the object's own is stretched as its scale stretches it (a gift box
+  // squashing as it bounces).
   return width <= rest.width * kSizeStep && height <= rest.height * kSizeStep &&
-         std::fabs(width * rest.height - height * rest.width) <= 0.02f * rest.width * rest.height;
+         (own || std::fabs(width * rest.height - height * rest.width) <= 0.02f * rest.width * rest.height);
+}
+
+bool DrawListRenderer::IsOwnRest(const RestTextures& rests, const engine::GameObject* source, const RestTexture* rest) {
+  const auto it = rests.find(source);
+  return rest && it != rests.end() && &it->second == rest;
 }
 
 void DrawListRenderer::StartsOnItsWay(DrawnSize& drawn, const RestTexture* rest, int width, bool* changing) {
@@ -401,7 +408,8 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
       !exactSizes_ && Changing(drawnSizes_, item.source, w, h, degrees, tint, fill.filled ? fill.amount : 1);
   if (!exactSizes_ && !changing && item.source) {
     const RestTexture* towards = RestOf(restPictures_, item.source, item.picture, tint);
-    if (towards && FitsRest(*towards, width, height)) StartsOnItsWay(drawnSizes_[item.source], towards, w, &changing);
+    if (towards && FitsRest(*towards, width, height, IsOwnRest(restPictures_, item.source, towards)))
+      StartsOnItsWay(drawnSizes_[item.source], towards, w, &changing);
   }
   const RestTexture* rest = nullptr;
   if (changing) {
@@ -411,7 +419,7 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
     // from a stepped size, so that a whole animation makes a handful of textures at most.
     DrawnSize& drawn = drawnSizes_[item.source];
     rest = RestOf(restPictures_, item.source, item.picture, ToRgba(item.color));
-    if (rest && !FitsRest(*rest, width, height)) rest = nullptr;
+    if (rest && !FitsRest(*rest, width, height, IsOwnRest(restPictures_, item.source, rest))) rest = nullptr;
     if (rest) {
       w = rest->width;
       h = rest->height;

@@ -144,8 +144,10 @@ class DrawListRenderer {
   // tint is baked in, of that tint); null otherwise.
   const RestTexture* RestOf(const RestTextures& rests, const engine::GameObject* source, const std::string& picture,
                             Rgba tint) const;
-  // A picture of width x height pixels may be drawn from this rest texture.
-  static bool FitsRest(const RestTexture& rest, float width, float height);
+  // A picture of width x height pixels may be drawn from this rest texture (`own`: the object's,
+  // not another's of the same picture).
+  static bool FitsRest(const RestTexture& rest, float width, float height, bool own);
+  static bool IsOwnRest(const RestTextures& rests, const engine::GameObject* source, const RestTexture* rest);
   // A first-seen object whose prepared rest size differs: counted as changing from now on.
   void StartsOnItsWay(DrawnSize& drawn, const RestTexture* rest, int width, bool* changing);
   std::string TextKey(const engine::DrawItem& item, int px, int boxWidth, int boxHeight, int column) const;
