@@ -47,6 +47,24 @@ int SizeStep(float px) {
 // by less than a step.
 bool NoMoreThanAStepAbove(int have, float want) { return have > 0 && want > 0 && want <= have * kSizeStep; }
 
+// An upright frame, neither turned nor mirrored: a plain copy can draw it.
+bool IsUpright(const Frame& frame) {
+  constexpr float kSlant = 1e-3f;
+  return !(std::fabs(frame.right.y) > kSlant || std::fabs(frame.up.x) > kSlant || frame.right.x <= 0 ||
+           frame.up.y <= 0);
+}
+
+// The output pixels the part (u0, v0, u1, v1; v up) of an upright frame covers, its edges rounded
+// to whole pixels, as a plain rectangle is copied: x0, y0, x1, y1.
+struct PixelEdges {
+  int x0, y0, x1, y1;
+};
+PixelEdges WholePixels(const Frame& frame, const float uv[4], const Letterbox& box) {
+  const Vec2 topLeft = box.ToOutput(frame.At(uv[0], uv[3])), bottomRight = box.ToOutput(frame.At(uv[2], uv[1]));
+  return {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+          static_cast<int>(std::lround(bottomRight.x)), static_cast<int>(std::lround(bottomRight.y))};
+}
+
 // The texture's pixels for the part (u0, v0, u1, v1; v up) of a picture; false when it has none.
 bool SourceRect(SDL_Texture* texture, const float uv[4], SDL_Rect* source) {
   int tw = 0, th = 0;
@@ -136,20 +154,17 @@ size_t DrawListRenderer::FirstShownItem(const std::vector<DrawItem>& items, cons
   for (size_t i = items.size(); i-- > 1;) {
     const DrawItem& item = items[i];
     if (item.kind != DrawItem::Kind::Picture || item.clip >= 0 || ToRgba(item.color).a != 255) continue;
-    const engine::PictureDef* def = catalogue_->Find(item.picture);
-    if (!def || !IsPlainRect(*def) || ToRgba(def->fill).a != 255) continue;
-    if (item.preserveAspect && pictures_.NaturalAspect(item.picture) > 0) continue;
+    // Its place first (a few sums), then its picture (a look-up by name), for every item a frame.
     float uv[4];
     if (!FillRect(FillOf(item), uv) || uv[0] > 0 || uv[1] > 0 || uv[2] < 1 || uv[3] < 1) continue;
     const Frame frame = FrameFromCorners(item.corners);
-    constexpr float kSlant = 1e-3f;
-    if (std::fabs(frame.right.y) > kSlant || std::fabs(frame.up.x) > kSlant || frame.right.x <= 0 || frame.up.y <= 0)
-      continue;
-    // On whole pixels, as DrawPlainRect copies it.
-    const Vec2 topLeft = box.ToOutput(frame.At(0, 1)), bottomRight = box.ToOutput(frame.At(1, 0));
-    if (std::lround(topLeft.x) <= area.x && std::lround(topLeft.y) <= area.y &&
-        std::lround(bottomRight.x) >= area.x + area.w && std::lround(bottomRight.y) >= area.y + area.h)
-      return i;
+    if (!IsUpright(frame)) continue;
+    const PixelEdges edges = WholePixels(frame, uv, box);  // as DrawPlainRect copies it
+    if (edges.x0 > area.x || edges.y0 > area.y || edges.x1 < area.x + area.w || edges.y1 < area.y + area.h) continue;
+    const engine::PictureDef* def = catalogue_->Find(item.picture);
+    if (!def || !IsPlainRect(*def) || ToRgba(def->fill).a != 255) continue;
+    if (item.preserveAspect && pictures_.NaturalAspect(item.picture) > 0) continue;
+    return i;
   }
   return 0;
 }
@@ -486,19 +501,15 @@ void DrawListRenderer::DrawPicture(const DrawItem& item, const Letterbox& box) {
 }
 
 bool DrawListRenderer::DrawPlainRect(const DrawItem& item, const Frame& frame, Color fillColour, const Letterbox& box) {
-  constexpr float kSlant = 1e-3f;
-  if (std::fabs(frame.right.y) > kSlant || std::fabs(frame.up.x) > kSlant || frame.right.x <= 0 || frame.up.y <= 0)
-    return false;  // turned: as any picture
+  if (!IsUpright(frame)) return false;  // turned: as any picture
   float uv[4];
   if (!FillRect(FillOf(item), uv)) return false;
   if (uv[2] <= uv[0] || uv[3] <= uv[1]) return true;  // nothing shows
   // Only the part on the output matters, on whole pixels.
   const SDL_Rect area = box.area();
-  const Vec2 topLeft = box.ToOutput(frame.At(uv[0], uv[3])), bottomRight = box.ToOutput(frame.At(uv[2], uv[1]));
-  const int x0 = std::max(static_cast<int>(std::lround(topLeft.x)), area.x);
-  const int y0 = std::max(static_cast<int>(std::lround(topLeft.y)), area.y);
-  const int x1 = std::min(static_cast<int>(std::lround(bottomRight.x)), area.x + area.w);
-  const int y1 = std::min(static_cast<int>(std::lround(bottomRight.y)), area.y + area.h);
+  const PixelEdges edges = WholePixels(frame, uv, box);
+  const int x0 = std::max(edges.x0, area.x), y0 = std::max(edges.y0, area.y);
+  const int x1 = std::min(edges.x1, area.x + area.w), y1 = std::min(edges.y1, area.y + area.h);
   if (x1 <= x0 || y1 <= y0) return true;
   const int w = x1 - x0, h = y1 - y0;
   // One colour looks the same in any part of a larger texture: a part of the size it shows is
@@ -655,9 +666,7 @@ bool DrawListRenderer::DrawRotated(SDL_Texture* texture, const Frame& frame, con
 
 bool DrawListRenderer::DrawUpright(SDL_Texture* texture, const Frame& frame, const FillSpec& fill, Color color,
                                    const Letterbox& box) {
-  constexpr float kSlant = 1e-3f;
-  if (std::fabs(frame.right.y) > kSlant || std::fabs(frame.up.x) > kSlant || frame.right.x <= 0 || frame.up.y <= 0)
-    return false;
+  if (!IsUpright(frame)) return false;
   float uv[4];
   if (!FillRect(fill, uv)) return false;
   if (uv[2] <= uv[0] || uv[3] <= uv[1]) return true;  // nothing shows
