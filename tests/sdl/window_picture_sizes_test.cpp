@@ -82,6 +82,17 @@ std::filesystem::path* WindowPictureSizes::assets_ = nullptr;
 
 int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); }
 
+// Pixels of `got` with a channel more than two levels away from `expected`'s.
+size_t PixelsOffByMoreThanTwo(const std::vector<uint32_t>& got, const std::vector<uint32_t>& expected) {
+  size_t differing = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    int d = 0;
+    for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(got[i], shift) - Channel(expected[i], shift)));
+    if (d > 2) ++differing;
+  }
+  return differing;
+}
+
 TEST_F(WindowPictureSizes, ASettledFrameShowsWhatAScreenshotShows) {
   engine::DrawList list;
   // Fractional sizes and places, as layouts give them.
@@ -112,12 +123,7 @@ TEST_F(WindowPictureSizes, ASettledFrameShowsWhatAScreenshotShows) {
   // The window copies pixel for pixel where the screenshot scales by less than a pixel, and turns
   // with its own filter: edges may land one pixel over (thin seams along the outlines), the rest
   // is the same picture.
-  size_t differing = 0;
-  for (size_t i = 0; i < got.size(); ++i) {
-    int d = 0;
-    for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(got[i], shift) - Channel(expected[i], shift)));
-    if (d > 2) ++differing;
-  }
+  const size_t differing = PixelsOffByMoreThanTwo(got, expected);
   // A wrong tint, turn or place would change whole pictures (the smallest card is 8% of the screen).
   EXPECT_LT(differing, got.size() / 50) << differing << " pixels off by more than 2 levels";
 }
@@ -177,12 +183,7 @@ TEST_F(WindowPictureSizes, ASwingAndAPulseDrawFromTheirFirstTexturesThenSettleEx
   screenshot.SetExactSizes(true);
   Frame(screenshot, still);
   const std::vector<uint32_t> expected = Pixels();
-  size_t differing = 0;
-  for (size_t i = 0; i < got.size(); ++i) {
-    int d = 0;
-    for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(got[i], shift) - Channel(expected[i], shift)));
-    if (d > 2) ++differing;
-  }
+  const size_t differing = PixelsOffByMoreThanTwo(got, expected);
   // Drawn from the stepped textures, the button alone would be ~57,000 pixels off.
   EXPECT_LT(differing, got.size() / 400) << differing << " pixels off by more than 2 levels";
 }
@@ -296,12 +297,7 @@ TEST_F(WindowPictureSizes, APreparedPanelOpensAndClosesWithoutRasterising) {
   screenshot.SetExactSizes(true);
   Frame(screenshot, over(1));
   const std::vector<uint32_t> expected = Pixels();
-  size_t differing = 0;
-  for (size_t i = 0; i < open.size(); ++i) {
-    int d = 0;
-    for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(Channel(open[i], shift) - Channel(expected[i], shift)));
-    if (d > 2) ++differing;
-  }
+  const size_t differing = PixelsOffByMoreThanTwo(open, expected);
   EXPECT_LT(differing, open.size() / 100) << differing << " pixels off by more than 2 levels";
   // The backdrop darkens what is under it to 30 % (its alpha is 0xb3), all over the screen.
   sdl::DrawListRenderer bare(renderer_, assets_->string());
